@@ -65,8 +65,8 @@ def bird(frame):
     parts = (
         place(wing(FAR_PLUMAGE, turn + 24 * height, height), 78, 64, 0, 0.84),
         place(tail, 0, -lift),
-        leg(88, 114, -24 - 3 * lift),
-        leg(64, 116, 14 - 3 * lift),
+        leg(88, 113, -24 - 3 * lift),
+        leg(64, 114.5, 14 - 3 * lift),
         form(BODY, PLUMAGE, 7, belly),
         form(RUFF, CREAM, 4, ink=2.6),
         place(head((12, 18, 28, 34, 20)[frame]), 0, 2 - lift / 2),
