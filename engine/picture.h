@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+/// Picture files hold this many pixels for each content unit.
+constexpr int pixelsPerUnit = 2;
+
+/// Names a picture. It holds no pixels: the back end decodes a file when it is first drawn and
+/// lets it go when nothing has drawn it for a while.
+struct Picture {
+  std::string_view file;  ///< In the assets directory. Must be a string literal.
+  Rect area;              ///< The part of the file, in content units; empty for all of it.
+
+  friend constexpr bool operator==(const Picture&, const Picture&) = default;
+};
+
+/// A file of equal frames side by side, numbered from 1.
+struct Strip {
+  std::string_view file;
+  Size frameSize;
+  int frames = 1;
+  int ticksPerFrame = 2;
+
+  constexpr Picture operator[](int frame) const {
+    const float left = static_cast<float>(frame - 1) * frameSize.width;
+    return {file, {left, 0, frameSize.width, frameSize.height}};
+  }
+};
+
+}  // namespace engine
