@@ -1,0 +1,18 @@
+#include "common/app.h"
+
+namespace pellmire {
+
+App::App(const Platform& platform, const Paths& directories, Size screenPixels, std::uint32_t seed)
+    : font(platform.font),
+      device(platform.device),
+      paths(directories),
+      deployment(readDeployment(paths.assets / "deployment.toml")),
+      screen(letterbox({WIDTH, HEIGHT}, screenPixels)),
+      RANDOM(seed),
+      translate(paths.assets / "texts.toml", settings),
+      saved(paths.documents, device),
+      sounds(platform.speaker, settings),
+      stage(letterbox({WIDTH, HEIGHT}, screenPixels)),
+      banner(stage.overlay, screen, deployment.publisherId) {}
+
+}  // namespace pellmire

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace pellmire {
+
+struct Paths {
+  std::filesystem::path assets;
+  std::filesystem::path levels;     ///< Holds defence/ and runner/.
+  std::filesystem::path documents;  ///< The player's saved state.
+};
+
+/// Finds the game's data from where the running program lies, installed or in its build
+/// directory, and creates `documents` if it can. Throws if there is no data.
+Paths findPaths(const std::filesystem::path& documents);
+
+/// The game's folder in the user's XDG data directory.
+std::filesystem::path userDocuments();
+
+}  // namespace pellmire

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pellmire {
+
+constexpr int worldCount = 4;
+constexpr int levelsPerWorld = 20;
+constexpr int runnerMonsterCount = 17;
+constexpr int coursesPerMonster = 3;
+
+/// How far this edition's levels and courses go.
+constexpr int worldsInEdition = 2;
+constexpr int runnerMonstersInEdition = 8;
+
+enum class Mode { defense, runner };
+
+std::string_view toText(Mode mode);
+
+/// Which defence level or runner course.
+struct Place {
+  Mode mode = Mode::defense;
+  int series = 1;  ///< The world of a level; the monster of a course.
+  int number = 1;
+
+  friend bool operator==(const Place&, const Place&) = default;
+};
+
+/// "level_1_5", "runner_3_2".
+std::string sceneName(const Place& place);
+/// The place that a scene name stands for, whether or not this edition has it.
+std::optional<Place> placeNamed(std::string_view name);
+
+/// The name of the scene on which the mode's levels are chosen.
+std::string gridOf(Mode mode);
+
+}  // namespace pellmire
