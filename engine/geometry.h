@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -43,6 +44,10 @@ struct Rect {
   constexpr Size size() const { return {width, height}; }
   constexpr bool contains(Vec2 p) const {
     return p.x >= left && p.x <= right() && p.y >= top && p.y <= bottom();
+  }
+  /// The point of it that is closest to `p`.
+  constexpr Vec2 nearest(Vec2 p) const {
+    return {std::clamp(p.x, left, right()), std::clamp(p.y, top, bottom())};
   }
   constexpr bool overlaps(const Rect& other) const {
     return left < other.right() && other.left < right() && top < other.bottom() &&
