@@ -1,0 +1,90 @@
+#include <fmt/core.h>
+
+#include <array>
+
+#include "common/scene_names.h"
+#include "engine/text.h"
+#include "screens/widgets.h"
+#include "shell/pictures.h"
+#include "shell/scenes.h"
+
+namespace pellmire {
+namespace {
+
+constexpr auto firstRunChain = std::to_array<void (*)(App&)>({
+    [](App& app) { app.saved.createSettings(); },
+    [](App& app) { app.saved.createWorlds(); },
+    [](App& app) { app.saved.createRunner(); },
+    [](App& app) { app.sounds.loadEffects(); },
+    [](App& app) { app.saved.reviseWorlds(); },
+});
+
+class Loading : public Scene {
+ public:
+  explicit Loading(App& app) : app(app) {}
+
+ private:
+  bool startingUp() const { return app.ROOM_LOAD == "menu"; }
+  Mode mode() const { return app.ROOM_LOAD.starts_with("run") ? Mode::runner : Mode::defense; }
+
+  void create() override {
+    addBackground(view, app.screen, pictures::bkgLoading);
+    Rays = view.add<Image>(pictures::rays, Size{700, 700}, CENTRE);
+    Rays->id = "Rays";
+    Rays->alpha = 0.7f;
+    Image& title = view.add<Image>(pictures::gameName, Size{550, 300}, CENTRE);
+    title.id = "gameName";
+    if (startingUp()) {
+      if (app.saved.hasSettings()) app.saved.load(app.settings, {Setting::LANGUAGE});
+    } else if (mode() == Mode::defense) {
+      takeDefenceLook(title);
+    }
+    Text& label = view.add<Text>(app.font, app.translate(Txt::txtLoading),
+                                 TextStyle{.size = 30, .color = textBlue},
+                                 Vec2{app.screen.RIGHT - 150, app.screen.BOTTOM - 50});
+    label.id = "TextLoading";
+    label.anchor = anchors::topLeft;
+  }
+
+  void takeDefenceLook(Node& title) {
+    Rays->y = title.y -= 100;
+    view.add<Text>(app.font, app.translate(Txt::txtWeaponDescription, app.RANDOM(6)),
+                   TextStyle{.size = 30, .color = textBlue, .wrapWidth = WIDTH - 200},
+                   Vec2{CENTRE.x, app.screen.BOTTOM - 150})
+        .id = "tip";
+  }
+
+  void enter() override {
+    schedule.after(2000, [this] { startingUp() ? setUp(0) : openRoom(); });
+  }
+
+  void onFrame() override { Rays->rotation += 2; }
+  bool onKey(const KeyEvent& event) override { return event.key == Key::back; }
+
+  void setUp(std::size_t step) {
+    firstRunChain[step](app);
+    if (step + 1 == firstRunChain.size()) {
+      app.gotoScene("menu", Effect::slideUp);
+      return;
+    }
+    schedule.tween(*Rays, {.time = 200,
+                           .rotation = Rays->rotation + 20,
+                           .onComplete = [this, step] { setUp(step + 1); }});
+  }
+
+  void openRoom() {
+    app.stage.director.removePrevious();
+    if (app.gotoScene(app.ROOM_LOAD, Effect::slideUp)) return;
+    app.device.log(fmt::format("the scene \"{}\" cannot be opened", app.ROOM_LOAD));
+    app.gotoScene(gridOf(mode()), Effect::slideUp);
+  }
+
+  App& app;
+  Handle<> Rays;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> newLoading(App& app) { return std::make_unique<Loading>(app); }
+
+}  // namespace pellmire
