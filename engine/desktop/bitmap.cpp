@@ -22,9 +22,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
-  const sdl::Surface surface(IMG_Load(file.c_str()));
-  if (!surface) sdl::fail("cannot load the picture " + file.string());
-  return sdl::toBitmap(*surface);
+  return sdl::toBitmap(*sdl::loadPicture(file));
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) {

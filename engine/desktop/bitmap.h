@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/geometry.h"
+
 namespace engine {
 
 /// The colours are multiplied by the alpha, so that filtering leaves no dark fringes.
@@ -21,7 +23,8 @@ struct PixelSize {
   int width = 0;
   int height = 0;
 
-  friend constexpr bool operator==(PixelSize, PixelSize) = default;
+  /// The same size, to calculate with.
+  constexpr Size exact() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 };
 
 /// Pixels in memory, row after row.
@@ -36,6 +39,7 @@ class Bitmap {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  PixelSize size() const { return {width_, height_}; }
   /// The bytes in a row.
   int pitch() const { return width_ * static_cast<int>(sizeof(Pixel)); }
   std::size_t bytes() const { return pixels_.size() * sizeof(Pixel); }

@@ -32,9 +32,9 @@ Vec2 rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
 }  // namespace
 
 Transform fitting(const Rect& view, PixelSize screen) {
-  const Vec2 corner{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-  const float scale = std::min(corner.x / view.width, corner.y / view.height);
-  return Transform::placing(corner / 2 - view.centre() * scale, {scale, scale});
+  const auto [width, height] = screen.exact();
+  const float scale = std::min(width / view.width, height / view.height);
+  return Transform::placing(Vec2{width, height} / 2 - view.centre() * scale, {scale, scale});
 }
 
 Renderer::Renderer(Canvas& canvas, std::filesystem::path assets, SystemFont& font)

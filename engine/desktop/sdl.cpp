@@ -1,6 +1,19 @@
 #include "engine/desktop/sdl.h"
 
+#include <SDL_image.h>
+
 namespace engine::sdl {
+
+Subsystem::~Subsystem() {
+  if (running_) SDL_QuitSubSystem(flag_);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+Surface loadPicture(const std::filesystem::path& file) {
+  Surface surface(IMG_Load(file.c_str()));
+  if (!surface) fail("cannot load the picture " + file.string());
+  return surface;
+}
 
 Bitmap toBitmap(SDL_Surface& surface) {
   Bitmap bitmap(surface.w, surface.h);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,23 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// Keeps one of SDL's subsystems running, if it starts.
+class Subsystem {
+ public:
+  explicit Subsystem(Uint32 flag) : flag_(flag), running_(SDL_InitSubSystem(flag) == 0) {}
+  Subsystem(const Subsystem&) = delete;
+  Subsystem& operator=(const Subsystem&) = delete;
+  ~Subsystem();
+
+  bool running() const { return running_; }
+
+ private:
+  Uint32 flag_;
+  bool running_;
+};
+
+/// Decodes a PNG or JPEG file; throws an error that names it if it cannot.
+Surface loadPicture(const std::filesystem::path& file);
 /// A copy of a surface with plain alpha.
 Bitmap toBitmap(SDL_Surface& surface);
 /// A surface that shares the pixels of a bitmap. What is blended onto it comes out premultiplied.

@@ -25,10 +25,6 @@ int halvingsFor(Size texels, Size drawn) {
 
 int toTexels(float units) { return static_cast<int>(std::lround(units * pixelsPerUnit)); }
 
-Size sizeOf(const Bitmap& bitmap) {
-  return {static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())};
-}
-
 int keyOf(std::optional<Color> color) {
   return color ? color->red << 16 | color->green << 8 | color->blue : -1;
 }
@@ -87,14 +83,15 @@ void Textures::endFrame() {
 }
 
 Textures::Entry Textures::upload(Bitmap bitmap) {
-  const Size size = sizeOf(bitmap);
+  const Size size = bitmap.size().exact();
   return {canvas_.makeTexture(std::move(bitmap)), size};
 }
 
 Size Textures::texelsOf(const Picture& picture) {
   const Rect& area = picture.area;
   if (area != Rect{}) return {area.width * pixelsPerUnit, area.height * pixelsPerUnit};
-  if (!fileSizes_.contains(picture.file)) fileSizes_[picture.file] = sizeOf(decoded(picture.file));
+  if (!fileSizes_.contains(picture.file))
+    fileSizes_[picture.file] = decoded(picture.file).size().exact();
   return fileSizes_[picture.file];
 }
 

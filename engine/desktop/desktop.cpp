@@ -1,0 +1,37 @@
+#include "engine/desktop/desktop.h"
+
+#include <thread>
+#include <utility>
+
+#include "engine/desktop/event_pump.h"
+#include "engine/desktop/pacer.h"
+
+namespace engine {
+
+Desktop::Desktop(const WindowOptions& window, const std::filesystem::path& assets,
+                 std::string fontFamily)
+    : window_(window),
+      font_(std::move(fontFamily)),
+      speaker_(assets),
+      renderer_(window_.canvas(), assets, font_) {}
+
+void Desktop::run(Stage& stage) {
+  window_.show();
+  draw(stage);
+  Pacer pacer(Pacer::Clock::now());
+  while (!stage.ended()) {
+    std::this_thread::sleep_until(pacer.nextTick());
+    const bool stirred = pumpEvents(window_, stage);
+    speaker_.setPaused(stage.suspended());
+    for (int due = pacer.takeDueTicks(Pacer::Clock::now()); due > 0; --due) stage.tick();
+    if (stirred || !stage.suspended()) draw(stage);
+  }
+}
+
+void Desktop::draw(const Stage& stage) {
+  stage.draw(frame_);
+  renderer_.draw(frame_);
+  window_.canvas().present();
+}
+
+}  // namespace engine

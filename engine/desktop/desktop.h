@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/desktop/desktop_device.h"
+#include "engine/desktop/mixer_speaker.h"
+#include "engine/desktop/renderer.h"
+#include "engine/desktop/system_font.h"
+#include "engine/desktop/window.h"
+#include "engine/stage.h"
+
+namespace engine {
+
+/// The whole back end: a window, a speaker and the loop that plays a stage on them.
+class Desktop {
+ public:
+  /// Throws if there is no display.
+  Desktop(const WindowOptions& window, const std::filesystem::path& assets, std::string fontFamily);
+
+  Platform platform() { return {font_, speaker_, device_}; }
+  /// What the screen geometry is set from; a window that is resized later scales the picture.
+  Size screenSize() const { return window_.firstSize(); }
+
+  /// Runs the stage in real time until it ends.
+  void run(Stage& stage);
+
+ private:
+  void draw(const Stage& stage);
+
+  Window window_;
+  SystemFont font_;
+  MixerSpeaker speaker_;
+  DesktopDevice device_;
+  Renderer renderer_;
+  DrawList frame_;
+};
+
+}  // namespace engine
