@@ -44,17 +44,33 @@ std::string boldFileOf(const std::string& family) {
   return reinterpret_cast<const char*>(file);
 }
 
-TtfFont open(const std::string& file) {
-  TtfFont font(TTF_OpenFont(file.c_str(), measuringSize));
-  if (!font) sdl::fail("cannot open the font " + file);
-  return font;
-}
+/// A font's file in memory. An open file would share its position with every forked process.
+class FontFile {
+ public:
+  explicit FontFile(const std::string& name)
+      : name_(name), bytes_(SDL_LoadFile(name.c_str(), &size_)) {
+    if (!bytes_) sdl::fail("cannot read the font " + name);
+  }
+
+  /// The font must not outlive the file.
+  TtfFont open() const {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes_.get(), static_cast<int>(size_));
+    TtfFont font(TTF_OpenFontRW(stream, SDL_TRUE, measuringSize));
+    if (!font) sdl::fail("cannot open the font " + name_);
+    return font;
+  }
+
+ private:
+  std::string name_;
+  std::size_t size_ = 0;
+  sdl::Owned<void, SDL_free> bytes_;
+};
 
 }  // namespace
 
 class SystemFont::Face {
  public:
-  explicit Face(const std::string& file) : ruler_(open(file)), pen_(open(file)) {
+  explicit Face(const std::string& file) : file_(file), ruler_(file_.open()), pen_(file_.open()) {
     TTF_SetFontHinting(ruler_.get(), TTF_HINTING_NONE);
     TTF_SetFontHinting(pen_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
   }
@@ -90,6 +106,7 @@ class SystemFont::Face {
 
  private:
   TtfLibrary library_;
+  FontFile file_;
   TtfFont ruler_;
   TtfFont pen_;
 };
