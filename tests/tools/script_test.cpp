@@ -1,0 +1,72 @@
+#include "tools/driver/script.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace pellmire {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> answersOf(const std::string& script) {
+  Driver driver;
+  std::istringstream commands(script);
+  std::stringstream output;
+  std::ignore = runScript(driver, commands, output);
+  std::vector<std::string> answers;
+  for (std::string line; std::getline(output, line);) answers.push_back(line);
+  return answers;
+}
+
+TEST(Script, AnswersEachCommandWithOneLineAndStopsAtAFailure) {
+  EXPECT_THAT(answersOf("# a comment\n\n  wait 3 \r\nobjects logo\nexpect tick 4\nwait 1\n"),
+              ElementsAre("{}", HasSubstr(R"({"objects":[{"x":480,"y":320,"screenX":480,)"),
+                          R"({"error":"line 5: expect tick 4: tick is 3, not 4"})"));
+}
+
+TEST(Script, StateTellsEachHappeningOnceAndExpectUsesNoneUp) {
+  EXPECT_THAT(answersOf("tapon logo\nexpect events.0 Start App\nstate\nstate"),
+              ElementsAre("{}", "{}", HasSubstr(R"("events":["Start App"],"opened":["http)"),
+                          HasSubstr(R"("events":[],"opened":[])")));
+}
+
+TEST(Script, OpensASceneAndComparesValuesOfEveryType) {
+  Driver driver;
+  EXPECT_EQ(runScript(driver, R"(
+    expect music ""
+    open menu
+    expect music MAIN MENU.ogg
+    expect LANGUAGE "ENG"
+    expect banner true
+    expect SOUND 1.0
+    quit
+    expect ended true)"),
+            "");
+}
+
+TEST(Script, RefusesWhatItCannotDo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"jump", "not a command"},
+      {"tap 1", "missing"},
+      {"tap 1 2 3", "too much"},
+      {"tap 1 nan", "not a number"},
+      {"wait 1.5", "not a number"},
+      {"wait -1", "backwards"},
+      {"key q down", "not a key"},
+      {"tapon nothing", "shows no nothing"},
+      {"expect record.NOTHING 1", "has no record.NOTHING"},
+      {"until help", "900 ticks"},
+      {"open nowhere", "no scene nowhere"},
+      {"open editor sideways", "cannot be opened with"},
+      {"shot /nowhere/shot.png", "/nowhere/shot.png"},
+  };
+  for (const auto& [command, reason] : cases) {
+    Driver driver;
+    EXPECT_THAT(runScript(driver, command), HasSubstr(reason)) << command;
+  }
+}
+
+}  // namespace
+}  // namespace pellmire
