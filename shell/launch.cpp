@@ -1,0 +1,65 @@
+#include "shell/launch.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <random>
+
+#include "engine/desktop/desktop.h"
+
+namespace pellmire {
+namespace {
+
+struct Options {
+  std::vector<int> size;  ///< Width and height, or empty.
+  bool fullscreen = false;
+  std::string documents = userDocuments();
+};
+
+void describe(CLI::App& line, Options& options) {
+  line.add_option("--size", options.size, "The window's size (default: one that suits the display)")
+      ->option_text("WxH")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(1, 16384));
+  line.add_flag("--fullscreen", options.fullscreen, "Fill the whole display");
+  line.add_option("--documents", options.documents,
+                  fmt::format("Where progress is saved (default: {})", options.documents))
+      ->option_text("DIR");
+  line.set_version_flag("--version", "Pellmire " PELLMIRE_VERSION);
+}
+
+void play(const Options& options, const std::function<void(App&)>& start) {
+  const Paths paths = findPaths(options.documents);
+  engine::WindowOptions window{.title = "Pellmire",
+                               .icon = paths.assets / "icon.png",
+                               .content = {WIDTH, HEIGHT},
+                               .fullscreen = options.fullscreen};
+  if (!options.size.empty()) window.size = {options.size[0], options.size[1]};
+
+  engine::Desktop desktop(window, paths.assets, std::string(fontFamily));
+  App app(desktop.platform(), paths, desktop.screenSize(), std::random_device()());
+  start(app);
+  desktop.run(app.stage);
+}
+
+}  // namespace
+
+int launch(int argc, char** argv, const std::function<void(App&)>& start) {
+  CLI::App line("A physics game: keep the monsters from the camp, or run as one.");
+  Options options;
+  describe(line, options);
+  try {
+    line.parse(argc, argv);
+    play(options, start);
+    return EXIT_SUCCESS;
+  } catch (const CLI::Success& helpOrVersion) {
+    return line.exit(helpOrVersion);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "pellmire: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace pellmire
