@@ -7,18 +7,22 @@
 
 namespace engine {
 
-/// Keeps what is costly to make from one frame to the next. A value tells its size by `bytes()`.
+/// Keeps what is costly to make. A value tells its size by `bytes()`; its age is the number of
+/// sweeps since it was last used.
 template <class Key, class Value>
 class Cache {
  public:
   struct Limits {
-    std::size_t bytes;  ///< Exceeded only by what a single frame uses.
-    int idleFrames;
+    std::size_t bytes;
+    int safeAge;  ///< Up to this age a value stays even if there are too many bytes.
+    int oldAge;   ///< Beyond this age it goes in any case.
   };
 
   explicit Cache(Limits limits) : limits_(limits) {}
 
-  /// The value for `key`, from `make()` if there is none; valid until the end of the frame.
+  bool contains(const Key& key) const { return entries_.contains(key); }
+
+  /// The value for `key`, from `make()` if there is none; valid until the next sweep.
   template <class Make>
   Value& get(const Key& key, Make&& make) {
     auto place = entries_.find(key);
@@ -26,21 +30,21 @@ class Cache {
       place = entries_.emplace(key, Entry{make()}).first;
       bytes_ += place->second.value.bytes();
     }
-    place->second.lastUsed = frame_;
+    place->second.lastUsed = sweeps_;
     return place->second.value;
   }
 
-  /// Lets go of what is beyond the limits, the longest unused first.
-  void endFrame() {
+  /// Lets go of what is beyond the limits, the oldest first.
+  void sweep() {
     while (!entries_.empty()) {
       const auto oldest =
           std::ranges::min_element(entries_, {}, [](auto& entry) { return entry.second.lastUsed; });
-      const int mayIdle = bytes_ > limits_.bytes ? 0 : limits_.idleFrames;
-      if (frame_ - oldest->second.lastUsed <= mayIdle) break;
+      const int ageLimit = bytes_ > limits_.bytes ? limits_.safeAge : limits_.oldAge;
+      if (sweeps_ - oldest->second.lastUsed <= ageLimit) break;
       bytes_ -= oldest->second.value.bytes();
       entries_.erase(oldest);
     }
-    ++frame_;
+    ++sweeps_;
   }
 
  private:
@@ -52,7 +56,7 @@ class Cache {
   Limits limits_;
   std::map<Key, Entry> entries_;
   std::size_t bytes_ = 0;
-  std::int64_t frame_ = 0;
+  std::int64_t sweeps_ = 0;
 };
 
 }  // namespace engine

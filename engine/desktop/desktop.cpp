@@ -1,5 +1,7 @@
 #include "engine/desktop/desktop.h"
 
+#include <malloc.h>
+
 #include <thread>
 #include <utility>
 
@@ -13,7 +15,12 @@ Desktop::Desktop(const WindowOptions& window, const std::filesystem::path& asset
     : window_(window),
       font_(std::move(fontFamily)),
       speaker_(assets),
-      renderer_(window_.canvas(), assets, font_) {}
+      renderer_(window_.canvas(), assets, font_) {
+#ifdef M_MMAP_THRESHOLD
+  // Otherwise the allocator keeps the memory of pictures that have been let go.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void Desktop::run(Stage& stage) {
   window_.show();

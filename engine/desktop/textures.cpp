@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/clock.h"
 
@@ -24,6 +25,28 @@ int halvingsFor(Size texels, Size drawn) {
 }
 
 int toTexels(float units) { return static_cast<int>(std::lround(units * pixelsPerUnit)); }
+
+Bitmap cut(const Bitmap& sheet, const Picture& frame) {
+  const Rect& area = frame.area;
+  const int left = toTexels(area.left);
+  const int top = toTexels(area.top);
+  const PixelSize size{std::min(toTexels(area.width), sheet.width() - left),
+                       std::min(toTexels(area.height), sheet.height() - top)};
+  if (left < 0 || top < 0 || size.width <= 0 || size.height <= 0) {
+    throw std::runtime_error("a frame lies outside the picture " + std::string(frame.file));
+  }
+  return sheet.part(left, top, size);
+}
+
+/// All frames of the strip that `frame` is one of; none if the sheet is no strip.
+std::vector<Picture> stripAround(const Picture& frame, const Bitmap& sheet) {
+  const int width = toTexels(frame.area.width);
+  if (width <= 0 || toTexels(frame.area.height) != sheet.height()) return {};
+  const Strip strip{frame.file, frame.area.size(), sheet.width() / width};
+  std::vector<Picture> frames;
+  for (int number = 1; number <= strip.frames; ++number) frames.push_back(strip[number]);
+  return frames;
+}
 
 int keyOf(std::optional<Color> color) {
   return color ? color->red << 16 | color->green << 8 | color->blue : -1;
@@ -45,19 +68,16 @@ Bitmap whiteDisc(int diameter) {
 
 }  // namespace
 
-// A decoded file is kept only for as long as a strip takes to ask for its other frames.
+// A texture is safe for longer than any strip takes to come round to it again.
 Textures::Textures(Canvas& canvas, std::filesystem::path assets, SystemFont& font)
     : canvas_(canvas),
       assets_(std::move(assets)),
       font_(font),
-      files_({.bytes = 20 * megabyte, .idleFrames = 10 * ticksPerSecond}),
-      textures_({.bytes = 48 * megabyte, .idleFrames = 60 * ticksPerSecond}) {}
+      sheets_({.bytes = 13 * megabyte, .safeAge = 0, .oldAge = 10 * ticksPerSecond}),
+      textures_({.bytes = 40 * megabyte, .safeAge = 45, .oldAge = 60 * ticksPerSecond}) {}
 
 const Textures::Entry& Textures::picture(const Picture& picture, Size drawn) {
-  const int halvings = halvingsFor(texelsOf(picture), drawn);
-  const Rect& area = picture.area;
-  const PictureKey key{picture.file, area.left, area.top, area.width, area.height, halvings};
-  return textures_.get(key, [&] { return upload(cut(picture, halvings)); });
+  return picture.area == Rect{} ? wholeFile(picture.file, drawn) : frame(picture, drawn);
 }
 
 const Textures::Entry& Textures::lettering(const DrawCommand::Lettering& lettering, Color color,
@@ -78,40 +98,47 @@ const Textures::Entry& Textures::solid() {
 }
 
 void Textures::endFrame() {
-  files_.endFrame();
-  textures_.endFrame();
+  sheets_.sweep();
+  textures_.sweep();
 }
 
-Textures::Entry Textures::upload(Bitmap bitmap) {
+const Textures::Entry& Textures::wholeFile(std::string_view file, Size drawn) {
+  std::optional<Bitmap> decoded;
+  if (!fileSizes_.contains(file)) {
+    decoded = Bitmap::load(assets_ / file);
+    fileSizes_[file] = decoded->size().exact();
+  }
+  const int halvings = halvingsFor(fileSizes_[file], drawn);
+  return textures_.get(PictureKey{file, 0, 0, 0, 0, halvings}, [&] {
+    return upload(decoded ? std::move(*decoded) : Bitmap::load(assets_ / file), halvings);
+  });
+}
+
+const Textures::Entry& Textures::frame(const Picture& picture, Size drawn) {
+  const Size texels{picture.area.width * pixelsPerUnit, picture.area.height * pixelsPerUnit};
+  const int halvings = halvingsFor(texels, drawn);
+  const auto keyFor = [&](const Rect& area) {
+    return PictureKey{picture.file, area.left, area.top, area.width, area.height, halvings};
+  };
+  const auto sheet = [&]() -> const Bitmap& {
+    return sheets_.get(picture.file, [&] { return Bitmap::load(assets_ / picture.file); });
+  };
+  const auto textureOf = [&](const Picture& part) -> const Entry& {
+    return textures_.get(keyFor(part.area), [&] { return upload(cut(sheet(), part), halvings); });
+  };
+
+  // A strip is cut up all at once, so that its file need not stay in memory while it plays.
+  if (!textures_.contains(keyFor(picture.area))) {
+    for (const Picture& part : stripAround(picture, sheet())) textureOf(part);
+    sheets_.sweep();
+  }
+  return textureOf(picture);
+}
+
+Textures::Entry Textures::upload(Bitmap bitmap, int halvings) {
+  for (; halvings > 0; --halvings) bitmap = bitmap.halved();
   const Size size = bitmap.size().exact();
   return {canvas_.makeTexture(std::move(bitmap)), size};
-}
-
-Size Textures::texelsOf(const Picture& picture) {
-  const Rect& area = picture.area;
-  if (area != Rect{}) return {area.width * pixelsPerUnit, area.height * pixelsPerUnit};
-  if (!fileSizes_.contains(picture.file))
-    fileSizes_[picture.file] = decoded(picture.file).size().exact();
-  return fileSizes_[picture.file];
-}
-
-const Bitmap& Textures::decoded(std::string_view file) {
-  return files_.get(file, [&] { return Bitmap::load(assets_ / file); });
-}
-
-Bitmap Textures::cut(const Picture& picture, int halvings) {
-  const Bitmap& file = decoded(picture.file);
-  const Size texels = texelsOf(picture);
-  const int left = toTexels(picture.area.left);
-  const int top = toTexels(picture.area.top);
-  const PixelSize size{std::min(static_cast<int>(std::lround(texels.width)), file.width() - left),
-                       std::min(static_cast<int>(std::lround(texels.height)), file.height() - top)};
-  if (left < 0 || top < 0 || size.width <= 0 || size.height <= 0) {
-    throw std::runtime_error("a frame lies outside the picture " + std::string(picture.file));
-  }
-  Bitmap bitmap = file.part(left, top, size);
-  for (int done = 0; done < halvings; ++done) bitmap = bitmap.halved();
-  return bitmap;
 }
 
 }  // namespace engine

@@ -45,16 +45,15 @@ class Textures {
   /// The diameter; 0 for the solid square.
   using ShapeKey = int;
 
-  Entry upload(Bitmap bitmap);
-  Size texelsOf(const Picture& picture);
-  const Bitmap& decoded(std::string_view file);
-  Bitmap cut(const Picture& picture, int halvings);
+  const Entry& wholeFile(std::string_view file, Size drawn);
+  const Entry& frame(const Picture& picture, Size drawn);
+  Entry upload(Bitmap bitmap, int halvings = 0);
 
   Canvas& canvas_;
   std::filesystem::path assets_;
   SystemFont& font_;
   std::map<std::string_view, Size> fileSizes_;
-  Cache<std::string_view, Bitmap> files_;
+  Cache<std::string_view, Bitmap> sheets_;  ///< The files that frames were last cut from.
   Cache<std::variant<PictureKey, LetteringKey, ShapeKey>, Entry> textures_;
 };
 

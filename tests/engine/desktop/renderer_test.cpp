@@ -120,7 +120,7 @@ TEST_F(Rendering, AMissingPictureIsNamed) {
 }
 
 TEST(Cache, LetsGoOfWhatIsIdleOrOverBudgetButNeverOfWhatAFrameUses) {
-  Cache<char, Bitmap> cache({.bytes = 2 * sizeof(Pixel), .idleFrames = 2});
+  Cache<char, Bitmap> cache({.bytes = 2 * sizeof(Pixel), .safeAge = 0, .oldAge = 2});
   const auto madeFor = [&](std::string_view keys) {
     std::string made;
     for (const char key : keys) {
@@ -129,7 +129,7 @@ TEST(Cache, LetsGoOfWhatIsIdleOrOverBudgetButNeverOfWhatAFrameUses) {
         return Bitmap(1, 1);
       });
     }
-    cache.endFrame();
+    cache.sweep();
     return made;
   };
   EXPECT_EQ(madeFor("abc"), "abc");
