@@ -24,10 +24,11 @@ struct Strip {
   Size frameSize;
   int frames = 1;
   int ticksPerFrame = 2;
+  Vec2 corner{};  ///< Where in the file the first frame lies.
 
   constexpr Picture operator[](int frame) const {
-    const float left = static_cast<float>(frame - 1) * frameSize.width;
-    return {file, {left, 0, frameSize.width, frameSize.height}};
+    const float left = corner.x + static_cast<float>(frame - 1) * frameSize.width;
+    return {file, {left, corner.y, frameSize.width, frameSize.height}};
   }
 };
 

@@ -16,6 +16,7 @@ class Sprite : public Image {
 
   void play() { playing_ = true; }
   void pause() { playing_ = false; }
+  void setPlaying(bool playing) { playing_ = playing; }
   bool playing() const { return playing_; }
 
  protected:

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/level.h"
+
+namespace pellmire {
+
+/// One tick of a runner course.
+void enterFrameRunner(Level& level);
+
+}  // namespace pellmire
