@@ -24,7 +24,7 @@ struct PileCounter;
 struct Layers {
   /// The level's world, panned and zoomed as one: the backdrop and the terrain, then the rest.
   Handle<Group> levelBox;
-  Handle<Group> groupClouds, groupMounts;
+  Handle<Group> groupClouds, groupMounts, groupHints;  ///< Behind the terrain.
   Handle<Group> OtherGroup, ObjectsGroup, MonsterGroup, EffectsGroup, WeaponGroup, HealthGroup,
       ArrowGroup;
 

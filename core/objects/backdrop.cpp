@@ -80,6 +80,7 @@ Rectangle& newLevelBox(Level& level, Group& view, Size size) {
   addInvisibleBlock(level, box, Name::wall, {width - 100, 0, width, height}, 0.2f);
   addGroundPictures(level, box, width, height - 100);
   addInvisibleBlock(level, box, Name::ground, {0, height - 190, width, height});
+  level.groupHints = box.addGroup();
   return *level.SKY;
 }
 
