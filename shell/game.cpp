@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "levels/level_loader.h"
 #include "shell/scenes.h"
 
 namespace pellmire {
@@ -20,6 +21,7 @@ constexpr auto namedScenes = std::to_array<NamedScene>({
 });
 
 std::unique_ptr<Scene> makeScene(App& app, std::string_view name) {
+  if (const std::optional<Place> place = placeNamed(name)) return loadLevel(app, *place);
   const auto* scene = std::ranges::find(namedScenes, name, &NamedScene::name);
   return scene == namedScenes.end() ? nullptr : scene->make(app);
 }
