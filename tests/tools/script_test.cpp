@@ -46,6 +46,29 @@ TEST(Script, OpensASceneAndComparesValuesOfEveryType) {
             "");
 }
 
+TEST(Script, OpensALevelAfreshEvenIfItIsTheCurrentOne) {
+  Driver driver;
+  EXPECT_EQ(runScript(driver, R"(
+    open level_1_1
+    tapon btnKrestWindow
+    wait 30
+    expect record.INTRO 0
+    open level_1_1
+    expect record.INTRO -1
+    expect record.Monsters.0 MUS)"),
+            "");
+}
+
+TEST(Script, AMapLeavesHiddenWhatItShows) {
+  Driver driver;
+  driver.open("level_1_1");
+  const std::filesystem::path file = driver.app().paths.documents / "map.png";
+  EXPECT_EQ(runScript(driver, "map " + file.string() + " 100 400"), "");
+  EXPECT_TRUE(exists(file));
+  EXPECT_FALSE(driver.find("Vihod").visible);
+  EXPECT_FALSE(driver.find("right").visible);
+}
+
 TEST(Script, RefusesWhatItCannotDo) {
   const std::pair<const char*, const char*> cases[] = {
       {"jump", "not a command"},
@@ -60,6 +83,7 @@ TEST(Script, RefusesWhatItCannotDo) {
       {"until help", "900 ticks"},
       {"open nowhere", "no scene nowhere"},
       {"open editor sideways", "cannot be opened with"},
+      {"map map.png", "no level"},
       {"shot /nowhere/shot.png", "/nowhere/shot.png"},
   };
   for (const auto& [command, reason] : cases) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/names.h"
 #include "engine/desktop/snapshot.h"
 #include "engine/desktop/system_font.h"
 #include "shell/game.h"
@@ -44,6 +45,13 @@ Driver::Driver(const DriverOptions& options)
 }
 
 Driver::~Driver() = default;
+
+Level& Driver::level() const {
+  if (!hasLevel()) throw std::runtime_error(fmt::format("{} has no level", scene()));
+  return static_cast<LevelScene*>(app_.stage.director.current())->level;
+}
+
+bool Driver::hasLevel() const { return dynamic_cast<LevelScene*>(app_.stage.director.current()); }
 
 void Driver::wait(int ticks) {
   for (int tick = 0; tick < ticks; ++tick) app_.stage.tick();
@@ -114,6 +122,11 @@ void Driver::shot(const std::filesystem::path& file) {
   savePng(list, screen_, file);
 }
 
+void Driver::map(const std::filesystem::path& file, Stretch stretch) {
+  const Map map(level(), stretch);
+  savePng(map.picture(), map.picture().view.size(), file);
+}
+
 void Driver::savePng(const DrawList& list, Size pixels, const std::filesystem::path& file) {
   if (!graphics_->snapshot) graphics_->snapshot.emplace(app_.paths.assets, graphics_->font);
   graphics_->snapshot->savePng(list, static_cast<int>(pixels.width),
@@ -121,7 +134,7 @@ void Driver::savePng(const DrawList& list, Size pixels, const std::filesystem::p
 }
 
 bool answersTo(const Node& object, std::string_view word) {
-  return word == object.id || word == object.name.text();
+  return word == object.id || word == object.name.text() || word == typeOf(nameOf(object));
 }
 
 Vec2 centreOnScreen(const Node& object) { return object.toScreen()(object.area().centre()); }

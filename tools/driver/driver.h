@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/app.h"
+#include "core/level.h"
+#include "tools/driver/map.h"
 #include "tools/driver/recorder.h"
 #include "tools/driver/temporary_directory.h"
 
@@ -39,6 +41,9 @@ class Driver {
   App& app() { return app_; }
   /// The name of the scene last entered.
   const std::string& scene() const { return app_.stage.director.currentName(); }
+  /// That scene's level; levels, courses, the editor, the menu and the course grid have one.
+  Level& level() const;
+  bool hasLevel() const;
 
   void wait(int ticks = 1);
   /// Runs until the condition holds, which may be at once; returns the ticks that took.
@@ -84,6 +89,8 @@ class Driver {
 
   /// Saves the screen as a PNG.
   void shot(const std::filesystem::path& file);
+  /// Saves the level's Map as a PNG.
+  void map(const std::filesystem::path& file, Stretch stretch = {});
 
  private:
   struct Graphics;

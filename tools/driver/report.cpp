@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/objects/course_objects.h"
+#include "core/objects/monster.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 
@@ -25,6 +27,77 @@ void addText(Json& json, const char* key, std::string_view text) {
   if (!text.empty()) json[key] = text;
 }
 
+constexpr std::pair<const char*, Setting> counterNames[] = {
+    {"LevelWm", Setting::WM},
+    {"LevelBubble", Setting::BUBBLE},
+    {"LevelSnowman", Setting::SNOWMAN},
+    {"LevelPresent", Setting::PRESENT},
+    {"LevelAnvil", Setting::ANVIL},
+    {"LevelMushroom", Setting::KILL_MUSHROOM},
+    {"LevelTurtle", Setting::KILL_TURTLE},
+    {"LevelBigfoot", Setting::KILL_BIGFOOT},
+    {"LevelMummy", Setting::KILL_MUMMY},
+    {"LevelZebra", Setting::KILL_ZEBRA},
+    {"LevelSkelet", Setting::KILL_SKELET},
+    {"LevelZombie", Setting::KILL_ZOMBIE},
+    {"LevelPumpkin", Setting::KILL_PUMPKIN},
+    {"LevelDragon", Setting::KILL_DRAGON},
+    {"LevelDemon", Setting::KILL_DEMON},
+};
+
+Json describeDefence(const DefenceRecord& record) {
+  Json json{{"GAVNO", record.GAVNO},
+            {"lifeEXIT", record.lifeEXIT},
+            {"MAXlifeEXIT", record.MAXlifeEXIT},
+            {"NO_SHOOT", record.NO_SHOOT},
+            {"object", toText(weaponKind(record.object).name)},
+            {"Monsters", Json::array()},
+            {"MonsterMAX", record.MonsterMAX()},
+            {"MonsterID", record.MonsterID},
+            {"MonsterNUM", record.MonsterNUM},
+            {"timeSpawn", record.timeSpawn}};
+  for (const std::optional<Kind>& entry : record.Monsters) {
+    json["Monsters"].push_back(entry ? monsterKind(*entry).code : "ZERO");
+  }
+  for (const auto& [name, total] : counterNames) {
+    json[name] = record.counters.contains(total) ? record.counters.at(total) : 0;
+  }
+  return json;
+}
+
+Json describeRunner(const RunnerRecord& record) {
+  return {{"MONSTER_NUM", record.MONSTER_NUM},
+          {"MONSTER_TYPE", toText(record.MONSTER_TYPE())},
+          {"MonsterSpeed", number(record.MonsterSpeed)},
+          {"PARACHUTE", record.PARACHUTE},
+          {"PRESS", record.PRESS},
+          {"targetSCALE", number(record.targetSCALE)},
+          {"AllKAKA", record.AllKAKA},
+          {"AllMEDAL", record.AllMEDAL},
+          {"countKAKA", record.countKAKA},
+          {"countMEDAL", record.countMEDAL}};
+}
+
+Json describeRecord(const Record& record) {
+  Json json{{"name", toText(record.name)},
+            {"typeLevel", toText(record.typeLevel)},
+            {"WORLD", record.WORLD}};
+  if (!record.typeGame) {
+    json["OKNO"] = static_cast<int>(record.OKNO);
+    return json;
+  }
+  json.update({{"typeGame", toText(*record.typeGame)},
+               {"LEVEL", record.LEVEL},
+               {"PAUSE", record.PAUSE},
+               {"NO_MOVE_SCREEN", static_cast<int>(record.NO_MOVE_SCREEN)}});
+  if (record.name != Builder::level) return json;
+  json["pauseSpawn"] = record.pauseSpawn;
+  if (record.INTRO) json["INTRO"] = *record.INTRO;
+  addText(json, "ROOM_LOAD", record.ROOM_LOAD);
+  json.update(record.typeGame == Mode::defense ? describeDefence(record) : describeRunner(record));
+  return json;
+}
+
 }  // namespace
 
 Json describeState(Driver& driver) {
@@ -33,7 +106,7 @@ Json describeState(Driver& driver) {
   return {{"tick", app.stage.ticks()},
           {"scene", driver.scene()},
           {"ended", app.stage.ended()},
-          {"record", Json::object()},
+          {"record", driver.hasLevel() ? describeRecord(driver.level().scene) : Json::object()},
           {"LANGUAGE", toText(app.settings.language())},
           {"SOUND", app.settings[Setting::SOUND]},
           {"MUSIC", app.settings[Setting::MUSIC]},
@@ -59,8 +132,14 @@ Json describe(const Node& object) {
             {"visible", object.shown()}};
   addText(json, "id", object.id);
   addText(json, "name", object.name.text());
+  addText(json, "type", typeOf(nameOf(object)));
   if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) json["frame"] = sprite->frame();
   if (const auto* text = dynamic_cast<const Text*>(&object)) json["text"] = text->text();
+  if (const auto* cannon = dynamic_cast<const Cannon*>(&object)) json["status"] = cannon->status();
+  if (const auto* monster = dynamic_cast<const Monster*>(&object)) {
+    json["health"] = number(monster->health);
+    json["status"] = toText(monster->status);
+  }
   return json;
 }
 

@@ -96,6 +96,12 @@ void expect(Call& call) {
   throw std::runtime_error(fmt::format("{} is {}, not {}", key, oneLine(actual), value));
 }
 
+void map(Call& call) {
+  const std::string file = call.words.word();
+  if (call.words.empty()) return call.driver.map(file);
+  call.driver.map(file, {call.words.number<float>(), call.words.number<float>()});
+}
+
 const Table<void (*)(Call&)> commands{
     {"wait", wait},
     {"until", [](Call& call) { call.driver.until(call.words.word()); }},
@@ -116,6 +122,7 @@ const Table<void (*)(Call&)> commands{
     {"objects", objects},
     {"expect", expect},
     {"shot", [](Call& call) { call.driver.shot(call.words.remainder()); }},
+    {"map", map},
 };
 
 /// The command's answer; nothing for a blank line or a comment.
