@@ -4,6 +4,7 @@
 #include <array>
 
 #include "levels/level_loader.h"
+#include "screens/scenes.h"
 #include "shell/scenes.h"
 
 namespace pellmire {
@@ -18,6 +19,14 @@ constexpr auto namedScenes = std::to_array<NamedScene>({
     {"logo", newLogo},
     {"loading", newLoading},
     {"menu", newMenu},
+    {"games", newGames},
+    {"worlds", newWorlds},
+    {"levels", newLevels},
+    {"levels_runner", newLevelsRunner},
+    {"exit", newExitScreen},
+    {"achivments", newAchivments},
+    {"help", newHelp},
+    {"info", newInfo},
 });
 
 std::unique_ptr<Scene> makeScene(App& app, std::string_view name) {

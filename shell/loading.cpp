@@ -3,7 +3,8 @@
 #include <array>
 
 #include "common/scene_names.h"
-#include "engine/text.h"
+#include "core/objects/weapon_kinds.h"
+#include "screens/screen_scene.h"
 #include "screens/widgets.h"
 #include "shell/pictures.h"
 #include "shell/scenes.h"
@@ -19,9 +20,9 @@ constexpr auto firstRunChain = std::to_array<void (*)(App&)>({
     [](App& app) { app.saved.reviseWorlds(); },
 });
 
-class Loading : public Scene {
+class Loading : public ScreenScene {
  public:
-  explicit Loading(App& app) : app(app) {}
+  using ScreenScene::ScreenScene;
 
  private:
   bool startingUp() const { return app.ROOM_LOAD == "menu"; }
@@ -29,11 +30,9 @@ class Loading : public Scene {
 
   void create() override {
     addBackground(view, app.screen, pictures::bkgLoading);
-    Rays = view.add<Image>(pictures::rays, Size{700, 700}, CENTRE);
-    Rays->id = "Rays";
+    Rays = withId("Rays", view.add<Image>(pictures::rays, Size{700, 700}, CENTRE));
     Rays->alpha = 0.7f;
-    Image& title = view.add<Image>(pictures::gameName, Size{550, 300}, CENTRE);
-    title.id = "gameName";
+    Image& title = withId("gameName", view.add<Image>(pictures::gameName, Size{550, 300}, CENTRE));
     if (startingUp()) {
       if (app.saved.hasSettings()) app.saved.load(app.settings, {Setting::LANGUAGE});
     } else if (mode() == Mode::defense) {
@@ -42,16 +41,20 @@ class Loading : public Scene {
     Text& label = view.add<Text>(app.font, app.translate(Txt::txtLoading),
                                  TextStyle{.size = 30, .color = textBlue},
                                  Vec2{app.screen.RIGHT - 150, app.screen.BOTTOM - 50});
-    label.id = "TextLoading";
-    label.anchor = anchors::topLeft;
+    withId("TextLoading", label).anchor = anchors::topLeft;
   }
 
   void takeDefenceLook(Node& title) {
-    Rays->y = title.y -= 100;
-    view.add<Text>(app.font, app.translate(Txt::txtWeaponDescription, app.RANDOM(6)),
-                   TextStyle{.size = 30, .color = textBlue, .wrapWidth = WIDTH - 200},
-                   Vec2{CENTRE.x, app.screen.BOTTOM - 150})
-        .id = "tip";
+    title.y -= 100;
+    Rays->y = title.y;
+    Sprite& flag = view.add<Sprite>(FlagSet, title.position() + Vec2{30, title.area().top});
+    withId("flag", flag).xScale = -1;
+    flag.play();
+
+    const int weapon = app.RANDOM(weaponKinds.size());
+    withId("tip", view.add<Text>(app.font, app.translate(Txt::txtWeaponDescription, weapon),
+                                 TextStyle{.size = 30, .color = textBlue, .wrapWidth = WIDTH - 200},
+                                 Vec2{CENTRE.x, app.screen.BOTTOM - 150}));
   }
 
   void enter() override {
@@ -59,7 +62,6 @@ class Loading : public Scene {
   }
 
   void onFrame() override { Rays->rotation += 2; }
-  bool onKey(const KeyEvent& event) override { return event.key == Key::back; }
 
   void setUp(std::size_t step) {
     firstRunChain[step](app);
@@ -79,7 +81,6 @@ class Loading : public Scene {
     app.gotoScene(gridOf(mode()), Effect::slideUp);
   }
 
-  App& app;
   Handle<> Rays;
 };
 

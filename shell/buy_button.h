@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/app.h"
+#include "common/button.h"
+#include "engine/shapes.h"
+
+namespace pellmire {
+
+/// Opens the store page of the full edition.
+class BuyButton : public Image {
+ public:
+  /// `gesture` gives all but the action.
+  BuyButton(App& app, Vec2 at, Gesture gesture);
+
+  /// One frame of its blinking.
+  void blink();
+
+ private:
+  static constexpr int blinkFrames = 50;
+
+  int time = blinkFrames;
+};
+
+}  // namespace pellmire
