@@ -9,9 +9,9 @@
 namespace pellmire {
 namespace {
 
-constexpr Vec2 panelCentre{243, 362};
-constexpr Vec2 detailCentre{717, 320};
-constexpr Vec2 portraitCentre{detailCentre.x, 178};
+constexpr Vec2 panelCentre{243, 361};
+constexpr Vec2 detailCentre{717, 326};
+constexpr Vec2 portraitCentre{detailCentre.x, 194};
 
 /// What a cell stands for.
 struct Entry {
@@ -100,8 +100,8 @@ class Help : public ScreenScene {
       const TextStyle style{.size = size, .color = textBlue, .wrapWidth = 360};
       return view.add<Text>(app.font, "", style, Vec2{detailCentre.x, y});
     };
-    textNameMONSTER = withId("textNameMONSTER", addText(35, 352));
-    textMONSTER = withId("textMONSTER", addText(22, 480));
+    textNameMONSTER = withId("textNameMONSTER", addText(35, 370));
+    textMONSTER = withId("textMONSTER", addText(22, 492));
   }
 
   bool locked(const Entry& entry) const { return app.settings[entry.met] == 0; }

@@ -14,8 +14,7 @@
 namespace pellmire {
 
 /// A documents directory as a first launch leaves it, for a test to edit and inspect.
-class PreparedSave {
- public:
+struct PreparedSave {
   PreparedSave(std::initializer_list<std::pair<Setting, int>> rows = {}) {
     saved.createSettings();
     saved.createWorlds();
@@ -23,7 +22,7 @@ class PreparedSave {
     for (const auto& [row, value] : rows) set(row, value);
   }
 
-  const std::filesystem::path& path() const { return directory_.path(); }
+  const std::filesystem::path& path() const { return directory.path(); }
   DriverOptions options() const { return {.documents = path()}; }
 
   /// Runs a statement; gives the first column of its rows.
@@ -53,10 +52,7 @@ class PreparedSave {
         "UPDATE levels SET Kubok = substr(?1, Level, 1) WHERE Level <= length(?1)", {cups});
   }
 
- private:
-  TemporaryDirectory directory_;
-
- public:
+  const TemporaryDirectory directory;
   Recorder device{nullptr};
   SavedState saved{path(), device};
 };

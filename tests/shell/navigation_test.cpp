@@ -51,14 +51,35 @@ TEST(Navigation, ANewPlayerReachesEveryScreenAndLeavesIt) {
               ElementsAre("Start App", "Achivments room", "Help room", "Info room"));
 }
 
-TEST(Navigation, TheCourseGridOpensOnceTheMushroomIsMet) {
-  const PreparedSave save{{Setting::MONSTER_MUSHROOM, 1}};
-  GameAt game("games", save);
-  EXPECT_FALSE(game.shows("lock"));
-  walk(game, {{"btnRunner", "levels_runner", mapTune, true}, {"btnBack", "games", menuTune, true}});
+TEST(Navigation, ANewPlayerEntersTheFirstLevelAndComesBackHavingMetTheMushroom) {
+  Driver game;
+  game.until("menu");
+  game.wait(100);
+  walk(game, {{"start", "games", menuTune, true},
+              {"btnDefense", "worlds", mapTune, true},
+              {"world1", "levels", mapTune, true},
+              {"cell1", "level_1_1", "LIGHT1.ogg", false}});
+  const auto closeWindows = [&](int count) {
+    for (; count > 0; --count) {
+      game.until([&] { return game.has("btnKrestWindow"); });
+      game.tapOn("btnKrestWindow");
+    }
+  };
+  closeWindows(5);
+  game.until([&] { return game.find("btnPause").shown(); });
+  game.tapOn("btnPause");
+  closeWindows(1);
+  game.tapOn("btnKrest");
+  walk(game, {{"btnMenu", "levels", mapTune, true},
+              {"btnBack", "worlds", mapTune, true},
+              {"btnBack", "games", menuTune, true},
+              {"btnRunner", "levels_runner", mapTune, true},
+              {"btnBack", "games", menuTune, true},
+              {"btnBack", "menu", menuTune, true}});
+  EXPECT_TRUE(game.has("mushroom"));
 }
 
-TEST(Navigation, TheRunnerModeIsRefusedBeforeThat) {
+TEST(Navigation, TheRunnerModeIsRefusedUntilThen) {
   GameAt game("games");
   EXPECT_TRUE(game.shows("lock"));
   for (const int refusals : {1, 2}) {
