@@ -91,6 +91,7 @@ struct Record : DefenceRecord, RunnerRecord {
   bool OKNO = false;      ///< A menu's dialog is open.
   Handle<> target;        ///< What the camera moves to.
   std::string ROOM_LOAD;  ///< The scene to open after this one.
+  std::string_view tool;  ///< In the editor, the chosen kind of its palette.
 
   Place place() const {
     return typeGame == Mode::runner ? Place{Mode::runner, MONSTER_NUM, LEVEL}

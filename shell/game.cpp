@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "editor/editor.h"
 #include "levels/level_loader.h"
 #include "screens/scenes.h"
 #include "shell/scenes.h"
@@ -19,6 +20,7 @@ constexpr auto namedScenes = std::to_array<NamedScene>({
     {"logo", newLogo},
     {"loading", newLoading},
     {"menu", newMenu},
+    {"editor", newEditor},
     {"games", newGames},
     {"worlds", newWorlds},
     {"levels", newLevels},

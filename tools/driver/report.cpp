@@ -90,6 +90,7 @@ Json describeRecord(const Record& record) {
                {"LEVEL", record.LEVEL},
                {"PAUSE", record.PAUSE},
                {"NO_MOVE_SCREEN", static_cast<int>(record.NO_MOVE_SCREEN)}});
+  addText(json, "object", record.tool);
   if (record.name != Builder::level) return json;
   json["pauseSpawn"] = record.pauseSpawn;
   if (record.INTRO) json["INTRO"] = *record.INTRO;
