@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -234,6 +235,20 @@ Monsters = MUS
   game.tapOn("btnPause");
   game.until([&] { return record.PAUSE == Play::over; });
   EXPECT_EQ(record.lifeEXIT, 2);
+}
+
+TEST(EditorPreset, IsCourse7_3WithOneBirdMoved) {
+  Driver game;
+  game.open("editor", "runner");
+  const std::string course = save(game);
+  EXPECT_EQ(std::ranges::count(course, '\n'), 209);
+  EXPECT_THAT(course, HasSubstr("newBadBird({ x = 581, y = 1034, xScale=-1,"));
+
+  game.open("editor", "defense");
+  game.wait(60);  // the hatch lands and the presents fall
+  const std::string terrain = save(game);
+  EXPECT_EQ(std::ranges::count(terrain, '\n'), 88);
+  EXPECT_TRUE(course.starts_with(terrain));
 }
 
 }  // namespace
