@@ -21,6 +21,12 @@ float snap(float value, float levelLength) {
   return std::abs(centre - value) < reach ? centre : 0;
 }
 
+/// A touch belongs to what it was pressed on, wherever the finger goes.
+bool holds(Touch& touch) {
+  if (touch.phase == Phase::began) touch.takeFocus();
+  return touch.focused();
+}
+
 void removePlaced(Node& object) {
   if (object.name == Name::vihod) object.as<Hatch>().parachute.remove();
   object.removeSelf();
@@ -35,7 +41,8 @@ void Workbench::addHighlight() {
   highlight_->visible = false;
 }
 
-bool Workbench::touchSKY(const Touch& touch) {
+bool Workbench::touchSKY(Touch& touch) {
+  if (!holds(touch)) return false;
   Group& box = *level_.levelBox;
   if (touch.phase == Phase::began) {
     level_.move = false;
@@ -50,8 +57,7 @@ bool Workbench::touchSKY(const Touch& touch) {
 }
 
 bool Workbench::objectTouch(Touch& touch) {
-  if (touch.phase == Phase::began) touch.takeFocus();
-  if (!touch.focused()) return false;  // a pan that passes over it
+  if (!holds(touch)) return false;
   if (touch.phase == Phase::moved) drag(touch.target, touch.position);
   if (touch.over()) drop(touch.target, touch.position);
   return true;

@@ -15,7 +15,7 @@ class Workbench {
   void addHighlight();
 
   /// A drag pans; a touch that has not moved at all places an object with the record's tool.
-  bool touchSKY(const Touch& touch);
+  bool touchSKY(Touch& touch);
   /// The object follows the finger, and is deleted if it is let go at the top of the screen.
   bool objectTouch(Touch& touch);
 

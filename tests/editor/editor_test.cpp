@@ -155,12 +155,12 @@ TEST_F(Editor, ButtonsActHoweverThePressEndsAndGetTheirLookBack) {
 
 TEST_F(Editor, ADragPansWithinTheLevelAndPlacesNothing) {
   game.open("editor", "defense");
-  drag({500, 400}, {700, 100});
+  drag({500, 400}, {700, -100});  // out of the window
   game.wait();
-  EXPECT_EQ(game.find("levelBox").position(), (Vec2{0, -300}));
+  EXPECT_EQ(game.find("levelBox").position(), (Vec2{0, -500}));
   EXPECT_FALSE(game.has("platform"));
 
-  game.tap({420, 430});
+  game.tap({420, 230});
   EXPECT_EQ(game.find("platform").position(), (Vec2{450, 750}));
 }
 

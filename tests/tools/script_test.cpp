@@ -82,6 +82,7 @@ TEST(Script, RefusesWhatItCannotDo) {
       {"expect record.NOTHING 1", "has no record.NOTHING"},
       {"until help", "900 ticks"},
       {"open nowhere", "no scene nowhere"},
+      {"open level_3_1", "level_3_1.level"},
       {"open editor sideways", "cannot be opened with"},
       {"map map.png", "no level"},
       {"shot /nowhere/shot.png", "/nowhere/shot.png"},

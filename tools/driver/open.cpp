@@ -52,8 +52,8 @@ void openPlace(Driver& driver, const Place& place) {
   const std::size_t linesBefore = log.size();
   settle(driver);
   if (driver.scene() == name) return;
-  throw std::runtime_error(
-      fmt::format("{} did not open{}", name, log.size() > linesBefore ? ": " + log.back() : ""));
+  throw std::runtime_error(fmt::format("{} did not open{}", name,
+                                       log.size() > linesBefore ? ": " + log[linesBefore] : ""));
 }
 
 /// Sets what the screen expects of its caller.
