@@ -108,8 +108,7 @@ void Body::followObject() {
 }
 
 void Body::moveObject() {
-  // Only if it has moved, since the way to metres and back rounds.
-  if (body_.GetPosition() != toMetres(position_)) position_ = toUnits(body_.GetPosition());
+  position_ = toUnits(body_.GetPosition());
   rotation_ = body_.GetAngle() / radiansPerDegree;
   object_.moveTo(position_);
   object_.rotation = rotation_;

@@ -77,7 +77,8 @@ class Loading : public ScreenScene {
   void openRoom() {
     app.stage.director.removePrevious();
     if (app.gotoScene(app.ROOM_LOAD, Effect::slideUp)) return;
-    app.device.log(fmt::format("the scene \"{}\" cannot be opened", app.ROOM_LOAD));
+    // What is wrong with a level, its loader has said.
+    if (!placeNamed(app.ROOM_LOAD)) app.device.log(fmt::format("no scene \"{}\"", app.ROOM_LOAD));
     app.gotoScene(gridOf(mode()), Effect::slideUp);
   }
 

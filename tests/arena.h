@@ -60,7 +60,8 @@ class Arena : public FixtureLevel, public GameAt {
   Handle<Monster> add(Kind kind, float x, float facing = 1) {
     const MonsterKind& row = monsterKind(kind);
     const float y = groundY - row.set.day.frameSize.height / 2 + row.inset.y;
-    return newMONSTER(level(), kind, {.x = x, .y = y, .xScale = facing, .group = level().MonsterGroup});
+    return newMONSTER(level(), kind,
+                      {.x = x, .y = y, .xScale = facing, .group = level().MonsterGroup});
   }
 
   Vec2 onScreen(Vec2 point) const { return level().levelBox->toScreen()(point); }

@@ -78,7 +78,8 @@ TEST(DefenceContacts, AnArrivalCostsALifePaysNothingAndCountsInItsKindsTotal) {
 }
 
 TEST(Bridge, IsBoughtByADoubleTapBrokenByABlastAndBoughtAgain) {
-  Arena game({.head = "GAVNO = 170", .layout = {{.kind = Name::bridge, .x = 600, .y = 525, .alpha = 0.5}}});
+  Arena game({.head = "GAVNO = 170",
+              .layout = {{.kind = Name::bridge, .x = 600, .y = 525, .alpha = 0.5}}});
   const auto& bridge = game.find<Bridge>("bridge");
   const auto tapTwice = [&](int ticksApart) {
     game.tapOn("buy");

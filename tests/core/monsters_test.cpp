@@ -15,7 +15,10 @@ TEST(Monsters, ADeathPaysShowsItsDigitsAndLeavesNoLitterBehind) {
 }
 
 TEST(Monsters, SomeKindsLeaveOthersBehind) {
-  for (const auto& [kind, remains, count] : {std::tuple{Kind::skelet, "rip", 1}, {Kind::zombie, "rip", 1}, {Kind::jack, "pumpkin", 1}, {Kind::golem, "ugol", 3}}) {
+  for (const auto& [kind, remains, count] : {std::tuple{Kind::skelet, "rip", 1},
+                                             {Kind::zombie, "rip", 1},
+                                             {Kind::jack, "pumpkin", 1},
+                                             {Kind::golem, "ugol", 3}}) {
     Arena game;
     game.add(kind, 600)->health = 0;
     game.wait();
@@ -38,7 +41,8 @@ TEST(Monsters, AGraveHoldsTheWinBackAndRaisesALighterZombie) {
 }
 
 TEST(Monsters, SummonersWalkUntilTheirTimeAndThenCallOthers) {
-  for (const auto& [kind, interval, called] : {std::tuple{Kind::anubis, 200, 2}, {Kind::demon, 400, 1}}) {
+  for (const auto& [kind, interval, called] :
+       {std::tuple{Kind::anubis, 200, 2}, {Kind::demon, 400, 1}}) {
     Arena game;
     const auto summoner = game.add(kind, 400);
     for (int tick = 0; tick < interval; ++tick, game.wait()) ASSERT_LT(summoner->frame(), 12);

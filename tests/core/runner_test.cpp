@@ -150,7 +150,8 @@ TEST(Runner, StarsComeForTheFinishEveryPileAndEveryCoinAndOnlyBetterOnesAreKept)
     int stored;
   };
   constexpr float onTheWay = groundY - 40;
-  for (const Case& row : {Case{onTheWay, onTheWay, 0, 3, 3}, {300, onTheWay, 1, 2, 2}, {300, 300, 2, 1, 2}}) {
+  for (const Case& row :
+       {Case{onTheWay, onTheWay, 0, 3, 3}, {300, onTheWay, 1, 2, 2}, {300, 300, 2, 1, 2}}) {
     // The pile is so near the camp that it is still in flight at the finish.
     Track game({{Name::kakashkaRunner, 3600, row.pileY}, {Name::coin, 2000, row.coinY, 0.5, 0.5}});
     game.save.saved.saveStars(1, 3, row.before);

@@ -10,7 +10,8 @@ TEST(Weapons, AThrownOneHitsWhereItWasAimedOnTheTwentyFirstTick) {
     int price;
     Setting total;
   };
-  for (const Case& row : {Case{Weapon::wm, 2, 0, Setting::WM}, {Weapon::anvil, 20, 30, Setting::ANVIL}}) {
+  for (const Case& row :
+       {Case{Weapon::wm, 2, 0, Setting::WM}, {Weapon::anvil, 20, 30, Setting::ANVIL}}) {
     Arena game;
     const auto target = game.add(Kind::golem, 500);
     const auto onTheWay = game.add(Kind::pumpkin, 490);
@@ -46,7 +47,9 @@ TEST(Weapons, TheCoolDownIsSilentAndMoneyAndPlaceAreRefusedAloud) {
 }
 
 TEST(Weapons, ABubbleCarriesOffBurstsOnOrMissesEachKind) {
-  for (const auto& [kind, bursts, dies] : {std::tuple{Kind::turtle, false, true}, {Kind::egik, true, false}, {Kind::bigfoot, false, false}}) {
+  for (const auto& [kind, bursts, dies] : {std::tuple{Kind::turtle, false, true},
+                                           {Kind::egik, true, false},
+                                           {Kind::bigfoot, false, false}}) {
     SCOPED_TRACE(toText(kind));
     Arena game;
     const auto monster = game.add(kind, 500);

@@ -25,7 +25,7 @@ TEST(FirstLevel, TheTutorialLeadsToAGoldCupAndTheSecondLevel) {
   game.wait(300);
   close("TextHelp", translate(Txt::txtHelpCamp));
   EXPECT_EQ(game.until([&] { return game.shows("Vihod"); }), 100);
-  EXPECT_EQ(game.find("Vihod").position(), hatch);
+  EXPECT_LT(distance(game.find("Vihod").position(), hatch), 0.001f);
   game.until([&] { return game.shows("btnPause"); });
   close("TextHelp", translate(Txt::txtHelpVihod));
   close("TextName", translate(Txt::txtMonsterName, 1));

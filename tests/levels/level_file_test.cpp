@@ -7,8 +7,10 @@ namespace {
 const std::string head =
     "typeLevel = day\nwidth = 1800\nheight = 1000\ntimeSpawn = 1000\nlifeEXIT = 3\nGAVNO = 0\n"
     "slots = 1\nMonsters = MUS ZERO\n";
-const std::string hatch = "Vihod = objects.newVihod({ x = 210, y = 170, xScale=1, group = OtherGroup })\n";
-const std::string camp = "Exit = objects.newExit({ x = 1530, y = 721, xScale=-1, yScale=1, group =  levelBox })\n";
+const std::string hatch =
+    "Vihod = objects.newVihod({ x = 210, y = 170, xScale=1, group = OtherGroup })\n";
+const std::string camp =
+    "Exit = objects.newExit({ x = 1530, y = 721, xScale=-1, yScale=1, group =  levelBox })\n";
 
 std::string faultIn(const std::string& text) {
   try {
@@ -23,23 +25,36 @@ TEST(LevelFile, LinesAreWrittenAsTheyAreRead) {
   for (const auto& [mode, line] : std::vector<std::pair<Mode, std::string>>{
            {Mode::defense, hatch},
            {Mode::defense, camp},
-           {Mode::defense, "platform = objects.newPlatform({ x = 150, y = 249.99998474121, blocks=12, plast=1, group =  levelBox })\n"},
-           {Mode::defense, "leftUpBoxer = objects.newBoxer({ x = -1.5, y = 1e-05, dir='leftUpBoxer', group =  ArrowGroup })\n"},
-           {Mode::defense, "bridge = objects.newBridge({ x = 1, y = 2, alpha=0.49803921568627, group =  OtherGroup })\n"},
-           {Mode::runner, "Vihod = objects.newVihod({ x = 1, y = 2, xScale=-1, group =  ObjectsGroup })\n"},
-           {Mode::runner, "SensorScale = objects.objects.newSensorScale({ x = 1, y = 2, SCALE = 0.65, group =  ObjectsGroup })\n"},
+           {Mode::defense,
+            "platform = objects.newPlatform({ x = 150, y = 249.99998474121, blocks=12, plast=1, "
+            "group =  levelBox })\n"},
+           {Mode::defense,
+            "leftUpBoxer = objects.newBoxer({ x = -1.5, y = 1e-05, dir='leftUpBoxer', group =  "
+            "ArrowGroup })\n"},
+           {Mode::defense,
+            "bridge = objects.newBridge({ x = 1, y = 2, alpha=0.49803921568627, group =  "
+            "OtherGroup })\n"},
+           {Mode::runner,
+            "Vihod = objects.newVihod({ x = 1, y = 2, xScale=-1, group =  ObjectsGroup })\n"},
+           {Mode::runner,
+            "SensorScale = objects.objects.newSensorScale({ x = 1, y = 2, SCALE = 0.65, group =  "
+            "ObjectsGroup })\n"},
        }) {
     EXPECT_EQ(writePlacement(readPlacement(line.substr(0, line.size() - 1), mode), mode), line);
   }
 }
 
 TEST(LevelFile, AFaultIsNamedWithItsLine) {
-  const auto platform = [](const std::string& keys) { return "p = objects.newPlatform({ " + keys + " })"; };
+  const auto platform = [](const std::string& keys) {
+    return "p = objects.newPlatform({ " + keys + " })";
+  };
   for (const auto& [line, reason] : std::vector<std::pair<std::string, std::string>>{
            {"os.execute('x')", "\"=\" is missing"},
-           {"p = objects.newDragon({ x = 1, y = 1, group = levelBox })", "unknown constructor newDragon"},
+           {"p = objects.newDragon({ x = 1, y = 1, group = levelBox })",
+            "unknown constructor newDragon"},
            {"p = objects.newCoin({ x = 1, y = 1, group = ObjectsGroup })", "coin has no place"},
-           {"p = objects.newArrow({ x = 1, y = 1, dir='up', group = ArrowGroup })", "unknown dir up"},
+           {"p = objects.newArrow({ x = 1, y = 1, dir='up', group = ArrowGroup })",
+            "unknown dir up"},
            {platform("x = 1, y = 1, z=1, group = levelBox"), "unknown key z"},
            {platform("x = nan, y = 1, group = levelBox"), "x must be"},
            {platform("x = 1, y = 1e30, group = levelBox"), "y must be"},

@@ -10,16 +10,6 @@
 namespace pellmire {
 namespace {
 
-std::vector<std::string> allLevels() {
-  std::vector<std::string> names;
-  for (int world = 1; world <= worldsInEdition; ++world) {
-    for (int number = 1; number <= levelsPerWorld; ++number) {
-      names.push_back(sceneName({Mode::defense, world, number}));
-    }
-  }
-  return names;
-}
-
 /// Returns whether the level was won.
 bool report(const std::string& name) try {
   constexpr std::array cups{"", "gold", "silver", "bronze", "lost"};
@@ -42,7 +32,7 @@ bool report(const std::string& name) try {
 int main(int argc, char** argv) {
   const std::vector<std::string> named(argv + 1, argv + argc);
   bool allWon = true;
-  for (const std::string& name : named.empty() ? pellmire::allLevels() : named) {
+  for (const std::string& name : named.empty() ? pellmire::defenceLevels() : named) {
     allWon = pellmire::report(name) && allWon;
   }
   return allWon ? 0 : 1;
