@@ -142,9 +142,17 @@ class Verdict {
   std::set<Kind> blamed_;
 };
 
+/// Markers act on every second tick, paused or not, so a pause of one tick gives another game.
+void pauseFor(Driver& game, int ticks) {
+  game.tapOn("btnPause");
+  game.wait(ticks);
+  game.tapOn("btnPause");
+}
+
 void expectAllArrive(const RoutedLevel& level, const std::filesystem::path& shipped,
-                     Bridges bridges) {
-  SCOPED_TRACE(fmt::format("bridges built, the first on the right: {:b}", bridges.bits));
+                     Bridges bridges, int pause) {
+  SCOPED_TRACE(fmt::format("bridges built (the first on the right): {:b}; ticks paused: {}",
+                           bridges.bits, pause));
   const TemporaryDirectory levels;
   const std::string file = "defence/" + level.scene + ".level";
   copyLevel(shipped / file, levels.path() / file, bridges);
@@ -152,6 +160,7 @@ void expectAllArrive(const RoutedLevel& level, const std::filesystem::path& ship
   const Record& scene = game.level().scene;
   const int listed = scene.MonsterNUM;
   startLevel(game);
+  pauseFor(game, pause);
   const std::vector<Walker> walkers = watchMonsters(game);
 
   std::vector<Way> ways = level.ways;
@@ -169,7 +178,8 @@ TEST_P(Routes, LeadEveryMonsterIntoTheCamp) {
   GameAt game(GetParam().scene);
   const unsigned combinations = 1U << game.findAll("bridge").size();
   for (unsigned bits = 0; bits < combinations; ++bits) {
-    expectAllArrive(GetParam(), game.app().paths.levels, {bits});
+    for (const int pause : {0, 1})
+      expectAllArrive(GetParam(), game.app().paths.levels, {bits}, pause);
   }
 
   startLevel(game);
