@@ -38,7 +38,7 @@ TEST(FirstLevel, TheTutorialLeadsToAGoldCupAndTheSecondLevel) {
 
   // Pelts one spot of the second step, over which every mushroom walks.
   while (record.PAUSE == Play::running) {
-    game.tap(game.level().levelBox->toScreen()({560, 465}));
+    game.tap(game.level().levelBox->toScreen()({760, 465}));
     game.wait(10);
   }
   waitForEndWindow(game);
