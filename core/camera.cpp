@@ -57,6 +57,8 @@ void dropFinger(Level& level, const Finger& finger) {
 }
 
 void pinchAbout(Level& level, Vec2 point, float factor) {
+  // A pinch that overshoots the largest zoom shifts the view, and a notch is a long way over.
+  factor = std::min(factor, 0.9999f * PinchZoom::largestScale / level.levelBox->xScale);
   PinchZoom pinch;
   for (const float spread : {100.0f, 100 * factor}) {
     const Vec2 apart{spread, 0};

@@ -45,6 +45,9 @@ TEST(Camera, PinchAndWheelZoomBetweenTheLimitsAndNeverShoot) {
   game.wheel(pointer, 3);
   EXPECT_GT(box.xScale, 0.8f);
   EXPECT_LT(distance(game.level().toLevel(pointer), under), 0.1f);
+  game.wheel(pointer, 20);
+  EXPECT_NEAR(box.xScale, 1.5f, 0.001f);
+  EXPECT_LT(distance(game.level().toLevel(pointer), under), 0.1f);
   EXPECT_FALSE(game.has("wm"));
 }
 
