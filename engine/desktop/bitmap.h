@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -44,6 +45,8 @@ class Bitmap {
   int pitch() const { return width_ * static_cast<int>(sizeof(Pixel)); }
   std::size_t bytes() const { return pixels_.size() * sizeof(Pixel); }
 
+  std::span<Pixel> pixels() { return pixels_; }
+  std::span<const Pixel> pixels() const { return pixels_; }
   Pixel* row(int y) { return pixels_.data() + std::ptrdiff_t{y} * width_; }
   const Pixel* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * width_; }
 
