@@ -64,6 +64,7 @@ PlatformRow& newPlatform(Level& level, const Options& options) {
   row.size = {50, 50};
   row.blocks = options.blocks;
   row.plast = options.plast;
+  row.animating = false;  // spares each tick a visit to every tile
 
   const WorldSheet& sheet = level.imageSheetLevel();
   bool odd = startsOnOddCell(level, row.position());

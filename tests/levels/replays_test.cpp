@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tools/driver/script.h"
+#include "tools/solver/replay.h"
+
+namespace pellmire {
+namespace {
+
+using namespace solver;
+
+std::filesystem::path replayOf(const std::string& course, const char* ending = ".drive") {
+  return std::filesystem::path(PELLMIRE_REPLAYS) / (course + ending);
+}
+
+std::vector<std::string> courses() {
+  std::vector<std::string> names;
+  for (int monster = 1; monster <= runnerMonstersInEdition; ++monster) {
+    for (int number = 1; number <= coursesPerMonster; ++number) {
+      const std::string name = sceneName({Mode::runner, monster, number});
+      if (exists(replayOf(name))) names.push_back(name);
+    }
+  }
+  return names;
+}
+
+/// The seed is not the solver's: a replay must not depend on it.
+void expectThreeStars(const std::string& course) {
+  Driver game({.seed = 7});
+  std::ifstream script(replayOf(course));
+  std::ostringstream answers;
+  EXPECT_EQ(runScript(game, script, answers), "");
+  const Place place = *placeNamed(course);
+  EXPECT_EQ(game.app().saved.stars()[courseCode(place.series, place.number)], 3);
+}
+
+void expectForgiving(const std::string& course) {
+  const std::filesystem::path safe = replayOf(course, ".safe.drive");
+  std::ifstream script(exists(safe) ? safe : replayOf(course));
+  const Plan plan = readReplay(script);
+  EXPECT_TRUE(unhurried(plan));
+
+  int finished = 0;
+  std::string failures;
+  for (std::uint32_t seed = 1; seed <= trialRuns; ++seed) {
+    const Moment end = Attempt(course).play(jittered(plan, seed));
+    if (end.fate == Fate::finished) {
+      ++finished;
+    } else {
+      failures += describe(end) + '\n';
+    }
+  }
+  EXPECT_GE(finished, trialPassMark) << failures;
+}
+
+class Course : public testing::TestWithParam<std::string> {};
+
+TEST_P(Course, GivesThreeStarsForgivesAnUnsteadyHandAndDoesNotPlayItself) {
+  expectThreeStars(GetParam());
+  expectForgiving(GetParam());
+  EXPECT_NE(Attempt(GetParam()).play({}).fate, Fate::finished);
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Course);
+INSTANTIATE_TEST_SUITE_P(Replays, Course, testing::ValuesIn(courses()),
+                         [](const auto& course) { return course.param; });
+
+}  // namespace
+}  // namespace pellmire

@@ -1,0 +1,112 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "tools/solver/polish.h"
+#include "tools/solver/replay.h"
+#include "tools/solver/search.h"
+
+namespace {
+
+using namespace pellmire;
+using namespace pellmire::solver;
+
+/// Jittered runs beyond the trial's, so that passing it is not just luck.
+constexpr std::uint32_t allRuns = 40;
+
+struct Job {
+  std::string course;
+  std::filesystem::path replays = "tests/replays";
+  bool safeOnly = false;
+  SearchOptions search;
+  DriverOptions driver;
+
+  std::filesystem::path file(bool safe) const {
+    return replays / (course + (safe ? ".safe.drive" : ".drive"));
+  }
+};
+
+/// Names the piles and coins that the plan leaves behind, if there are any.
+bool collectsAll(TimeMachine& game, const Plan& plan) {
+  game.play(plan, {});
+  const std::vector<Thing> left = game.attempt().uncollected();
+  for (const auto& [name, at] : left) {
+    std::cout << fmt::format("NOT COLLECTED: {} at {}, {}\n", toText(name), at.x, at.y);
+  }
+  return left.empty();
+}
+
+bool passesTrial(TimeMachine& game, const std::string& replay) {
+  std::istringstream script(replay);
+  const Plan plan = readReplay(script);
+  int inTrial = 0;
+  int inAll = 0;
+  for (std::uint32_t seed = 1; seed <= allRuns; ++seed) {
+    const Moment end = game.play(jittered(plan, seed), {}).back();
+    if (end.failed()) std::cout << "  jittered: " << describe(end) << '\n';
+    inAll += !end.failed();
+    if (seed == trialRuns) inTrial = inAll;
+  }
+  std::cout << fmt::format("{} presses; jittered, {} of the first {} runs finish, {} of {}\n",
+                           plan.size(), inTrial, trialRuns, inAll, allRuns);
+  return inTrial >= trialPassMark;
+}
+
+enum class Result { unsolved, delicate, forgiving };
+
+Result solve(const Job& job, bool safe) {
+  std::cout << job.course << (safe ? ": just to the camp" : ": for three stars") << std::endl;
+  TimeMachine game(job.course, job.driver);
+  Demands demands{.collect = !safe, .fairPlay = true};
+  const Lead lead = search(game, demands, job.search, std::cout);
+  if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
+    return Result::unsolved;
+
+  const Plan plan = polish(game, polish(game, lead.plan, demands), demands);
+  const std::string replay = writeReplay(game.attempt().level(), game.play(plan, {}), !safe);
+  if (!(std::ofstream(job.file(safe)) << replay << std::flush)) {
+    throw std::runtime_error(job.file(safe).string() + " cannot be written");
+  }
+  std::cout << "wrote " << job.file(safe).string() << std::endl;
+  return passesTrial(game, replay) ? Result::forgiving : Result::delicate;
+}
+
+bool prove(const Job& job) {
+  const Result starred = job.safeOnly ? Result::delicate : solve(job, false);
+  if (starred == Result::delicate) return solve(job, true) == Result::forgiving;
+  if (starred == Result::forgiving) std::filesystem::remove(job.file(true));
+  return starred == Result::forgiving;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Job job;
+  CLI::App line(
+      "Searches a runner course for the presses that earn three stars, and writes them as the "
+      "driver script COURSE.drive. If a hand that is a tick off would not finish with them, it "
+      "also "
+      "writes COURSE.safe.drive, which only finishes. It tells where it met difficulties: "
+      "kakashkaRunner is a pile, boom a cannonball, explode a present.");
+  line.add_option("course", job.course, "Such as runner_3_2")->required();
+  line.add_flag("--safe", job.safeOnly, "Only look for a way to the camp");
+  line.add_option("--seed", job.search.seed, "Another seed finds another way");
+  line.add_option("--effort", job.search.effort, "Try so many times as long at each difficulty")
+      ->check(CLI::Range(1, 100));
+  line.add_option("--replays", job.replays, "Where to write")->capture_default_str();
+  line.add_option("--levels", job.driver.levels, "Level files to use in place of the game's own");
+  CLI11_PARSE(line, argc, argv);
+
+  try {
+    const bool proven = prove(job);
+    std::cout << job.course << (proven ? ": done\n" : ": FAILED\n");
+    return proven ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/runner/controls.h"
+
+namespace pellmire::solver {
+
+inline constexpr std::array allControls{Control::gravity, Control::shield, Control::punch,
+                                        Control::jump};
+
+/// The least time, in ticks, for which a thumb holds a button or stays off it.
+constexpr int thumbTicks = 4;
+
+/// A button held from one tick until another, counted from the tap on the start button.
+struct Press {
+  Control control;
+  int down;
+  int up;
+
+  /// Whether it changes the runner's path.
+  bool steers() const { return control == Control::jump || control == Control::gravity; }
+
+  friend bool operator==(const Press&, const Press&) = default;
+};
+
+/// The presses of each control are in order of time.
+using Plan = std::vector<Press>;
+
+bool holds(const Plan& plan, Control control, int tick);
+
+/// What has been played by the tick: later presses are left out, and held ones end there.
+Plan cutAt(Plan plan, int tick);
+
+/// Whether no press or pause between presses is shorter than `thumbTicks`.
+bool unhurried(const Plan& plan);
+
+/// The plan as an unsteady hand plays it: each press and release up to a tick early or late.
+Plan jittered(Plan plan, std::uint32_t seed);
+
+}  // namespace pellmire::solver

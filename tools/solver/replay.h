@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "tools/solver/attempt.h"
+
+namespace pellmire::solver {
+
+/// A person can play a plan if, jittered with the seeds 1 to `trialRuns`, it reaches the camp at
+/// least `trialPassMark` times.
+constexpr std::uint32_t trialRuns = 10;
+constexpr int trialPassMark = 9;
+
+/// A whole run as a driver script that ends when the stars have been saved.
+std::string writeReplay(const Level& level, const Trail& trail, bool threeStars);
+
+/// The presses of such a script. Throws if it does anything that a player could not.
+Plan readReplay(std::istream& script);
+
+}  // namespace pellmire::solver
