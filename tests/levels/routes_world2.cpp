@@ -47,8 +47,8 @@ std::vector<Route> routesOfWorld2() {
             on(650, 800, 1300)}}}},
     {14, {{.checkpoints = {on(550, 300, 500), on(550, 800, 1000)},
            .name = "the bridge", .built = {1}},
-          {.checkpoints = {on(550, 300, 500), ground(500, 2600), on(750, 1800, 2300), on(650, 1400, 1800),
-                           on(550, 1100, 1400)},
+          // The hatch throws a zebra so far that it may only graze the ledge before the gap.
+          {.checkpoints = {ground(500, 2600), on(750, 1800, 2300), on(650, 1400, 1800), on(550, 1100, 1400)},
            .name = "the gap", .unbuilt = {1}}}},
     {15, {{{ground(1400, 2200), under(350, 1800, 2300), on(750, 1300, 1900), on(650, 1000, 1300),
             on(750, 600, 1000), under(350, 200, 700), ground(100, 900)}}}},
