@@ -3,6 +3,18 @@
 #include <fmt/core.h>
 
 namespace pellmire {
+namespace {
+
+std::vector<Place> placesUpTo(Mode mode, int lastSeries) {
+  std::vector<Place> places;
+  for (int series = 1; series <= lastSeries; ++series) {
+    for (int number = 1; number <= placesPerSeries(mode); ++number)
+      places.push_back({mode, series, number});
+  }
+  return places;
+}
+
+}  // namespace
 
 std::string_view toText(Mode mode) { return mode == Mode::defense ? "defense" : "runner"; }
 
@@ -13,13 +25,20 @@ std::string sceneName(const Place& place) {
 
 std::optional<Place> placeNamed(std::string_view name) {
   const bool defence = name.starts_with("level");
-  const Mode mode = defence ? Mode::defense : Mode::runner;
-  for (int series = 1; series <= (defence ? worldCount : runnerMonsterCount); ++series) {
-    for (int number = 1; number <= (defence ? levelsPerWorld : coursesPerMonster); ++number) {
-      if (const Place place{mode, series, number}; sceneName(place) == name) return place;
-    }
+  for (const Place& place : defence ? placesUpTo(Mode::defense, worldCount)
+                                    : placesUpTo(Mode::runner, runnerMonsterCount)) {
+    if (sceneName(place) == name) return place;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> scenesInEdition(Mode mode) {
+  std::vector<std::string> names;
+  for (const Place& place :
+       placesUpTo(mode, mode == Mode::defense ? worldsInEdition : runnerMonstersInEdition)) {
+    names.push_back(sceneName(place));
+  }
+  return names;
 }
 
 std::string gridOf(Mode mode) { return mode == Mode::defense ? "levels" : "levels_runner"; }

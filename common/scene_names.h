@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pellmire {
 
@@ -19,6 +20,10 @@ enum class Mode { defense, runner };
 
 std::string_view toText(Mode mode);
 
+constexpr int placesPerSeries(Mode mode) {
+  return mode == Mode::defense ? levelsPerWorld : coursesPerMonster;
+}
+
 /// Which defence level or runner course.
 struct Place {
   Mode mode = Mode::defense;
@@ -32,6 +37,9 @@ struct Place {
 std::string sceneName(const Place& place);
 /// The place that a scene name stands for, whether or not this edition has it.
 std::optional<Place> placeNamed(std::string_view name);
+
+/// The names of this edition's levels or courses, in order.
+std::vector<std::string> scenesInEdition(Mode mode);
 
 /// The name of the scene on which the mode's levels are chosen.
 std::string gridOf(Mode mode);

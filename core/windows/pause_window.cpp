@@ -64,7 +64,7 @@ void touchNext(Level& level) {
   if (level.defence() && level.scene.lifeEXIT <= 0) return replayLevel(level);
 
   Place next = level.scene.place();
-  if (++next.number <= (level.defence() ? levelsPerWorld : coursesPerMonster)) {
+  if (++next.number <= placesPerSeries(next.mode)) {
     loadPlace(level, next, Effect::zoomOutInFade);
   } else {
     level.app.gotoScene(gridOf(next.mode), Effect::zoomOutInFade);

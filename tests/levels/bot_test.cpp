@@ -13,7 +13,8 @@ TEST_P(DefenceLevel, IsWonWithGoldByAQuickPlayer) {
   EXPECT_EQ(playLevel(game), Cup::gold);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bot, DefenceLevel, testing::ValuesIn(defenceLevels()));
+INSTANTIATE_TEST_SUITE_P(Bot, DefenceLevel, testing::ValuesIn(scenesInEdition(Mode::defense)),
+                         [](const auto& level) { return level.param; });
 
 }  // namespace
 }  // namespace pellmire

@@ -168,16 +168,6 @@ class Bot {
 
 }  // namespace
 
-std::vector<std::string> defenceLevels() {
-  std::vector<std::string> names;
-  for (int world = 1; world <= worldsInEdition; ++world) {
-    for (int number = 1; number <= levelsPerWorld; ++number) {
-      names.push_back(sceneName({Mode::defense, world, number}));
-    }
-  }
-  return names;
-}
-
 Cup playLevel(Driver& driver) {
   startLevel(driver);
   Bot(driver).play();

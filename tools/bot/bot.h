@@ -1,14 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "tools/driver/driver.h"
 
 namespace pellmire {
-
-/// The names of this edition's defence levels, in order.
-std::vector<std::string> defenceLevels();
 
 /// Plays the defence level that has just been entered, from its first window until its end window
 /// shows its buttons, and returns the cup. It looks at the level but acts by touches alone, bound

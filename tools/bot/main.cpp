@@ -32,7 +32,8 @@ bool report(const std::string& name) try {
 int main(int argc, char** argv) {
   const std::vector<std::string> named(argv + 1, argv + argc);
   bool allWon = true;
-  for (const std::string& name : named.empty() ? pellmire::defenceLevels() : named) {
+  for (const std::string& name :
+       named.empty() ? pellmire::scenesInEdition(pellmire::Mode::defense) : named) {
     allWon = pellmire::report(name) && allWon;
   }
   return allWon ? 0 : 1;

@@ -1,0 +1,150 @@
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "tests/game_at.h"
+#include "tools/bot/bot.h"
+
+namespace pellmire {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+/// Wins the first world level by level, each time with one more of two things.
+void saveAWorldOfResults(SavedState& saved) {
+  for (int level = 1; level <= levelsPerWorld; ++level) {
+    saved.saveResult({1, level, Cup::gold, {{Setting::WM, 1}, {Setting::KILL_DEMON, 1}}});
+    saved.saveStars(1 + level / 3, 1 + level % 3, 3);
+  }
+}
+
+void expectOldOrNewResults(PreparedSave& save) {
+  for (const char* file : {"settings.db", "world1.db", "runner.db"}) {
+    EXPECT_THAT(save.sql(file, "PRAGMA integrity_check"), ElementsAre("ok"));
+  }
+  const std::string cups =
+      save.sql("world1.db", "SELECT group_concat(Kubok, '') FROM levels").at(0);
+  EXPECT_THAT(cups, testing::MatchesRegex("1*04*|1{20}"));
+  const auto won = static_cast<int>(std::ranges::count(cups, '1'));
+  const int counted = save.stored(Setting::WM);
+  EXPECT_THAT(counted, testing::AnyOf(won, won - 1));
+  EXPECT_EQ(save.stored(Setting::KILL_DEMON), counted);
+  EXPECT_EQ(save.stored(Setting::FIRST), counted > 0);
+  EXPECT_THAT(save.sql("runner.db", "SELECT count(*) FROM levels WHERE Stars = 3"),
+              ElementsAre(testing::AnyOf(std::to_string(counted), std::to_string(counted - 1))));
+}
+
+TEST(Abuse, AProcessKilledWhileItSavesLeavesTheOldOrTheNewResult) {
+  // A kill comes within the time that the first few results take on this machine.
+  PreparedSave trial;
+  const auto start = std::chrono::steady_clock::now();
+  saveAWorldOfResults(trial.saved);
+  const auto window = (std::chrono::steady_clock::now() - start) / 5;
+
+  Random random(1);
+  int inTransaction = 0;
+  for (int kills = 0; kills < 200; ++kills) {
+    PreparedSave save;
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      saveAWorldOfResults(save.saved);
+      _exit(0);
+    }
+    std::this_thread::sleep_for(window * random(1000) / 1000);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    for (const auto& file : fs::directory_iterator(save.path())) {
+      inTransaction += file.path().string().ends_with("-journal");
+    }
+    expectOldOrNewResults(save);
+  }
+  fmt::print("{} of 200 kills came in the middle of a transaction\n", inTransaction);
+}
+
+enum class Damage { missing, empty, cutShort, garbage, locked, unwritable, absurd };
+
+std::string contentsOf(const fs::path& file) {
+  return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+class DamagedSave : public testing::TestWithParam<std::tuple<std::string, Damage>> {
+ protected:
+  void SetUp() override {
+    save.meetAll();
+    switch (damage) {
+      case Damage::missing: fs::remove(path); break;
+      case Damage::empty: fs::resize_file(path, 0); break;
+      case Damage::cutShort: fs::resize_file(path, fs::file_size(path) * 5 / 8); break;
+      case Damage::garbage: std::ofstream(path) << std::string(5000, '?'); break;
+      case Damage::locked: lock.emplace(path).run("BEGIN EXCLUSIVE"); break;
+      // A write version from the future keeps out even root, as file modes do not.
+      case Damage::unwritable: std::fstream(path).seekp(18).put(3); break;
+      case Damage::absurd: fillWithNonsense(); break;
+    }
+  }
+
+  void fillWithNonsense() const {
+    const std::string column = file == "settings.db" ? "setup SET value"
+                               : file == "runner.db" ? "levels SET Stars"
+                                                     : "levels SET Kubok";
+    save.sql(file,
+             "UPDATE " + column +
+                 " = CASE rowid % 6 WHEN 0 THEN 9223372036854775807 WHEN 1 THEN -7 WHEN 2 THEN 'x'"
+                 " WHEN 3 THEN NULL WHEN 4 THEN 1e300 ELSE x'ff00' END");
+  }
+
+  const std::string file = std::get<0>(GetParam());
+  const Damage damage = std::get<1>(GetParam());
+  PreparedSave save;
+  const fs::path path = save.path() / file;
+  std::optional<Database> lock;
+};
+
+TEST_P(DamagedSave, NeverStopsTheGame) {
+  const std::string before = contentsOf(path);
+  Driver game(save.options());
+  for (const char* screen : {"achivments", "help", "worlds", "levels_runner"}) game.open(screen);
+  game.tapOn("cell1");
+  game.wait(30);
+  for (const char* world : {"1", "2", "3", "4"}) game.open("levels", world);
+  game.open("level_1_1");
+  EXPECT_EQ(playLevel(game), Cup::gold);
+  game.app().saved.saveStars(1, 1, 2);
+
+  if (damage == Damage::missing || damage == Damage::empty || damage == Damage::absurd) {
+    EXPECT_EQ(save.saved.cups(1)[1], Cup::gold);
+    EXPECT_EQ(save.saved.stars()["1_1"], 2);
+  } else {
+    EXPECT_THAT(game.output().log, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                  testing::Each(testing::HasSubstr(file))));
+    EXPECT_TRUE(contentsOf(path) == before);
+  }
+}
+
+std::string caseName(const testing::TestParamInfo<DamagedSave::ParamType>& info) {
+  constexpr std::array damages{"missing", "empty",      "cutShort", "garbage",
+                               "locked",  "unwritable", "absurd"};
+  const auto& [file, damage] = info.param;
+  return fs::path(file).stem().string() + "_" + damages[static_cast<std::size_t>(damage)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, DamagedSave,
+                         testing::Combine(testing::Values("settings.db", "world1.db", "world2.db",
+                                                          "world3.db", "world4.db", "runner.db"),
+                                          testing::Values(Damage::missing, Damage::empty,
+                                                          Damage::cutShort, Damage::garbage,
+                                                          Damage::locked, Damage::unwritable,
+                                                          Damage::absurd)),
+                         caseName);
+
+}  // namespace
+}  // namespace pellmire
