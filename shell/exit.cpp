@@ -1,5 +1,5 @@
 #include "screens/widgets.h"
-#include "shell/buy_button.h"
+#include "shell/full_edition_button.h"
 #include "shell/pictures.h"
 #include "shell/scenes.h"
 
@@ -25,7 +25,7 @@ class ExitScreen : public Scene {
     Sprite& btnExit =
         view.add<Sprite>(ButtonsSet, Vec2{screen.RIGHT - 70, screen.TOP + 70}, face::cross);
     makeButton(app.sounds, withId("btnExit", btnExit), {.action = [this] { app.stage.quit(); }});
-    btnBuy = view.add<BuyButton>(app, Vec2{CENTRE.x, screen.BOTTOM - 75}, Gesture{});
+    btnBuy = view.add<FullEditionButton>(app, Vec2{CENTRE.x, screen.BOTTOM - 75}, Gesture{});
   }
 
   void enter() override {
@@ -46,7 +46,7 @@ class ExitScreen : public Scene {
 
   App& app;
   Handle<Group> ScreensGroup;
-  Handle<BuyButton> btnBuy;
+  Handle<FullEditionButton> btnBuy;
 };
 
 }  // namespace

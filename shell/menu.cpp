@@ -2,7 +2,7 @@
 
 #include "core/objects/backdrop.h"
 #include "screens/widgets.h"
-#include "shell/buy_button.h"
+#include "shell/full_edition_button.h"
 #include "shell/met_monsters.h"
 #include "shell/pictures.h"
 #include "shell/question.h"
@@ -31,8 +31,8 @@ class Menu : public LevelScene {
     addRightButtons();
     settingsPanel = view.add<SettingsPanel>(app, schedule, held, OKNO);
     addLeftButtons();
-    btnBuy = view.add<BuyButton>(app, Vec2{screen.RIGHT - 150, screen.TOP + 490},
-                                 Gesture{.look = scales(0.8f, 1), .lock = &held});
+    btnBuy = view.add<FullEditionButton>(app, Vec2{screen.RIGHT - 150, screen.TOP + 490},
+                                         Gesture{.look = scales(0.8f, 1), .lock = &held});
     btnBuy->setScale(0.8f);
     question = view.add<Question>(app, held, OKNO, leaveFor("exit"));
   }
@@ -164,7 +164,7 @@ class Menu : public LevelScene {
   Handle<> start;
   std::vector<Handle<>> sideButtons;
   Handle<SettingsPanel> settingsPanel;
-  Handle<BuyButton> btnBuy;
+  Handle<FullEditionButton> btnBuy;
   Handle<Question> question;
 };
 

@@ -7,10 +7,10 @@
 namespace pellmire {
 
 /// Opens the store page of the full edition.
-class BuyButton : public Image {
+class FullEditionButton : public Image {
  public:
   /// `gesture` gives all but the action.
-  BuyButton(App& app, Vec2 at, Gesture gesture);
+  FullEditionButton(App& app, Vec2 at, Gesture gesture);
 
   /// One frame of its blinking.
   void blink();

@@ -1,4 +1,4 @@
-#include "shell/buy_button.h"
+#include "shell/full_edition_button.h"
 
 #include <utility>
 
@@ -6,14 +6,14 @@
 
 namespace pellmire {
 
-BuyButton::BuyButton(App& app, Vec2 at, Gesture gesture)
+FullEditionButton::FullEditionButton(App& app, Vec2 at, Gesture gesture)
     : Image(pictures::fullEdition, {265, 105}, at) {
   id = "btnBuy";
   gesture.action = [&app] { app.device.openAddress(app.deployment.fullEditionPage); };
   makeButton(app.sounds, *this, std::move(gesture));
 }
 
-void BuyButton::blink() {
+void FullEditionButton::blink() {
   if (--time <= 0) time = blinkFrames;
   tint = time <= blinkFrames / 2 ? grey(150) : white;
 }
