@@ -166,5 +166,16 @@ TEST_P(TextFit, TheTitlesOfThePauseAndEndWindows) {
   }
 }
 
+/// A hint has no box, but must be readable whole at any zoom that a course starts with.
+TEST_P(TextFit, TheHintsOfTheCourses) {
+  game->open("runner_4_2");
+  Text& caption = game->find<Text>("TextHelp");
+  for (const Txt hint : {Txt::txtRunningJump, Txt::txtRunningParachute, Txt::txtRunningShield,
+                         Txt::txtRunningPunch, Txt::txtRunningGravity}) {
+    caption.setText(game->app().translate(hint));
+    EXPECT_LE(caption.size.width, 800) << caption.text();
+  }
+}
+
 }  // namespace
 }  // namespace pellmire
