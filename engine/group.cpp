@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/draw_list.h"
+
 namespace engine {
 
 Group& Group::addGroup(std::string groupId) {
@@ -24,6 +26,7 @@ bool Group::empty() const { return std::ranges::all_of(children_, &Node::removed
 void Group::advance() {
   if (std::exchange(needsSweep_, false)) {
     std::erase_if(children_, [](const auto& child) { return child->removed(); });
+    index_.reset();
   }
   if (!animating) return;
   for (const auto& child : children_) child->advance();
@@ -35,7 +38,10 @@ Rect Group::extent() const {
 }
 
 void Group::paint(DrawList& list, const Transform& transform, float opacity) const {
-  for (const auto& child : children_) child->draw(list, transform, opacity);
+  if (!index_) index_.emplace(children_);
+  for (const std::size_t order : index_->near(transform.inverse().around(list.view))) {
+    children_[order]->draw(list, transform, opacity);
+  }
 }
 
 void Group::retire() {
@@ -46,6 +52,7 @@ void Group::retire() {
 void Group::adopt(std::unique_ptr<Node> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  index_.reset();
 }
 
 Group::Children::iterator Group::find(const Node& child) {
@@ -55,11 +62,13 @@ Group::Children::iterator Group::find(const Node& child) {
 void Group::raise(const Node& child) {
   const auto place = find(child);
   std::rotate(place, place + 1, children_.end());
+  index_.reset();
 }
 
 void Group::lower(const Node& child) {
   const auto place = find(child);
   std::rotate(children_.begin(), place, place + 1);
+  index_.reset();
 }
 
 }  // namespace engine

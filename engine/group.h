@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/column_index.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -39,13 +41,13 @@ class Group : public Node {
     }
   }
 
+  Rect extent() const override;
   Group* asGroup() override { return this; }
 
   /// Frees what has been removed and advances every sprite by a tick.
   void advance() override;
 
  protected:
-  Rect extent() const override;
   void paint(DrawList& list, const Transform& transform, float opacity) const override;
   void retire() override;
 
@@ -59,6 +61,7 @@ class Group : public Node {
   void lower(const Node& child);
 
   Children children_;
+  mutable std::optional<ColumnIndex> index_;  ///< Made for drawing, dropped at any change.
   bool needsSweep_ = false;
 };
 

@@ -24,6 +24,12 @@ Transform Node::toScreen() const { return parent_ ? parent_->toScreen() * toPare
 
 bool Node::shown() const { return visible && (!parent_ || parent_->shown()); }
 
+void Node::setStationary(bool stationary) {
+  if (stationary == stationary_) return;
+  stationary_ = stationary;
+  if (parent_) parent_->index_.reset();
+}
+
 void Node::toFront() { parent_->raise(*this); }
 
 void Node::toBack() { parent_->lower(*this); }

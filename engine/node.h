@@ -61,10 +61,17 @@ class Node {
   Rect area() const {
     return {-anchor.x * size.width, -anchor.y * size.height, size.width, size.height};
   }
+  /// A rectangle in its own coordinates outside which it paints nothing.
+  virtual Rect extent() const { return area(); }
   Transform toParent() const { return Transform::placing(position(), {xScale, yScale}, rotation); }
   Transform toScreen() const;
   /// Visible, and in no hidden group.
   bool shown() const;
+
+  /// A promise that it will neither move sideways nor grow, which lets its group pass it over while
+  /// it is far from the view. A tween or the physics takes the promise back.
+  void setStationary(bool stationary);
+  bool stationary() const { return stationary_; }
 
   Group* parent() const { return parent_; }
   void toFront();
@@ -90,8 +97,6 @@ class Node {
   void draw(DrawList& list, const Transform& outer, float outerAlpha = 1) const;
 
  protected:
-  /// A rectangle in its own coordinates outside which it paints nothing.
-  virtual Rect extent() const { return area(); }
   virtual void paint(DrawList& /*list*/, const Transform& /*transform*/, float /*opacity*/) const {}
   /// One tick of its animation.
   virtual void advance() {}
@@ -107,6 +112,7 @@ class Node {
   const std::shared_ptr<bool>& presence();
 
   bool removed_ = false;
+  bool stationary_ = false;
   Group* parent_ = nullptr;
   std::unique_ptr<Body> body_;
   std::shared_ptr<bool> presence_;

@@ -110,6 +110,7 @@ void Body::followObject() {
 void Body::moveObject() {
   position_ = toUnits(body_.GetPosition());
   rotation_ = body_.GetAngle() / radiansPerDegree;
+  object_.setStationary(false);
   object_.moveTo(position_);
   object_.rotation = rotation_;
 }

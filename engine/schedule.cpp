@@ -70,6 +70,7 @@ Timer Schedule::after(int milliseconds, std::function<void()> action) {
 }
 
 void Schedule::tween(Node& object, Tween tween) {
+  object.setStationary(false);
   Motion motion{object, std::max(1, ticksFor(tween.time)), std::move(tween.onComplete)};
   motion.follow(object.x, tween.x);
   motion.follow(object.y, tween.y);

@@ -26,6 +26,7 @@ void addCloud(Level& level, Vec2 corner) {
                 corner.y + level.RANDOM(80) + level.RANDOM(80)};
   auto& cloud = newObject<Image>(level, *level.groupClouds, Name::cloud, {255, 0, 0},
                                  level.imageSheetLevel().cloud, Size{200, 120}, at);
+  cloud.setStationary(true);
   cloud.alpha = level.RANDOM(2) / 10 + (level.night() ? 0 : 0.1f);
   cloud.setScale(level.RANDOM(5) / 10 + 0.8f);
 }
@@ -42,14 +43,16 @@ void addMountains(Level& level, Size size, Color atNight) {
   const Picture& mountain = level.imageSheetLevel().mountain;
   for (float x = -250; x <= size.width + 250; x += 450) {
     newObject<Image>(level, *level.groupMounts, Name::mount, atNight, mountain,
-                     mountain.area.size(), Vec2{x, size.height - 400});
+                     mountain.area.size(), Vec2{x, size.height - 400})
+        .setStationary(true);
   }
 }
 
 void addGroundPictures(Level& level, Group& group, float width, float y) {
   const Picture& ground = level.imageSheetLevel().ground;
   for (float x = -150; x <= width + 150; x += 299) {
-    newObject<Image>(level, group, Name::ground, grey(150), ground, ground.area.size(), Vec2{x, y});
+    newObject<Image>(level, group, Name::ground, grey(150), ground, ground.area.size(), Vec2{x, y})
+        .setStationary(true);
   }
 }
 

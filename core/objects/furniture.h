@@ -12,7 +12,6 @@ struct PlatformRow : Group {
   int blocks = 1;
   int plast = 0;
 
- protected:
   Rect extent() const override;
 };
 

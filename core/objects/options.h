@@ -52,6 +52,7 @@ T& newPlaced(const Level& level, const Options& options, Name name, Color atNigh
   T& object =
       newObject<T>(level, *options.group, name, atNight, std::forward<Arguments>(arguments)...);
   object.moveTo(options.position());
+  object.setStationary(!level.inEditor());
   if (level.inEditor()) object.onTouch = level.objectTouch;
   return object;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/draw_list.h"
 #include "engine/group.h"
+#include "engine/schedule.h"
+#include "engine/shapes.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 
@@ -53,6 +55,32 @@ TEST(Group, ListsOnlyWhatIsOnScreen) {
   }
   level.x = -2000;
   EXPECT_EQ(commandsOf(level).size(), 2);
+}
+
+TEST(Group, StationaryObjectsKeepTheirOrderAndCanStillBeTweenedIntoView) {
+  Group level;
+  std::vector<Handle<>> objects;
+  for (const float x : {540.0f, 9000.0f, 0.0f, -540.0f}) {
+    objects.emplace_back(level.add<Rectangle>(Size{100, 100}, white, Vec2{x, 0}));
+    objects.back()->setStationary(x != 0);
+  }
+  const auto drawnAt = [&] {
+    std::vector<float> places;
+    for (const DrawCommand& command : commandsOf(level))
+      places.push_back(command.transform.origin.x);
+    return places;
+  };
+  EXPECT_EQ(drawnAt(), (std::vector<float>{540, 0, -540}));
+
+  Schedule schedule;
+  schedule.tween(*objects[1], {.x = 7});
+  schedule.advance();
+  EXPECT_EQ(drawnAt(), (std::vector<float>{540, 7, 0, -540}));
+  objects[0].remove();
+  level.advance();
+  EXPECT_EQ(drawnAt(), (std::vector<float>{7, 0, -540}));
+  objects[3]->toBack();
+  EXPECT_EQ(drawnAt(), (std::vector<float>{-540, 7, 0}));
 }
 
 TEST(Sprite, ShowsEveryFrameForItsTimeAndLoops) {
