@@ -40,38 +40,29 @@ struct Way {
   }
 };
 
-/// Early, late, and by turns one and the other. Presses before the tick `from` stay.
-std::array<Plan, 4> clumsyVersions(const Plan& plan, int from, int slack) {
-  std::array<Plan, 4> versions{plan, plan, plan, plan};
-  int zigzag = slack;
-  for (std::size_t i = 0; i < plan.size(); ++i) {
-    if (plan[i].steers()) zigzag = -zigzag;
-    const std::array downs{zigzag, -zigzag, slack, -slack};
-    const std::array ups{-zigzag, zigzag, slack, -slack};
-    for (std::size_t version = 0; version < versions.size(); ++version) {
-      Press& press = versions[version][i];
-      if (press.down >= from + slack) press.down += downs[version];
-      if (press.up >= from + slack) press.up = std::max(press.down + 1, press.up + ups[version]);
-    }
-  }
-  return versions;
-}
+/// A run that would lead if the crowd could follow it.
+struct Contender {
+  Plan plan;
+  Moment end;
+  Moment fault;
+  int nudgesLeft = 40;
+};
 
 class Explorer {
  public:
-  Explorer(TimeMachine& game, const Demands& demands, const Expedition& expedition)
-      : game_(game), demands_(demands), expedition_(expedition), dice_(expedition.seed) {}
+  Explorer(const Section& section, const Expedition& expedition)
+      : section_(section), expedition_(expedition), dice_(expedition.seed) {}
 
   Lead run(const Lead& known) {
     tryOut(known.plan, start(), known.end.tick);
     while (triesInVain_++ < expedition_.patience && !arrives(best_.end) && !ways_.empty()) {
-      if (!(dice_.chance(10) && nudgeBest())) branchOff();
+      if (!(dice_.chance(40) && nudgeContender())) branchOff();
     }
     return best_;
   }
 
  private:
-  int start() const { return expedition_.start; }
+  int start() const { return section_.start; }
 
   bool arrives(const Moment& end) const {
     return end.fate == Fate::finished || (!end.failed() && end.foothold >= expedition_.goal);
@@ -100,33 +91,37 @@ class Explorer {
     tryOut(*way.plan, way.moment.tick, way.moment.tick);
   }
 
-  /// Moves one of the last presses of the best run a little, if it has any.
-  bool nudgeBest() {
-    Plan plan = best_.plan;
+  /// Moves one of the presses before the contender's fault a little, if there is any.
+  bool nudgeContender() {
+    if (!contender_ || contender_->nudgesLeft-- <= 0 || !leads(contender_->end)) {
+      contender_.reset();
+      return false;
+    }
+    Plan plan = contender_->plan;
     std::vector<Press*> recent;
     for (Press& press : plan) {
-      if (press.down > start() && press.down < best_.end.tick) recent.push_back(&press);
+      if (press.down > start() && press.down <= contender_->fault.tick) recent.push_back(&press);
     }
     if (recent.empty()) return false;
-    while (recent.size() > 1 && dice_.chance(35)) recent.pop_back();
+    while (recent.size() > 1 && dice_.chance(45)) recent.pop_back();
     Press& press = *recent.back();
-    int shift = dice_.between(1, 4);
+    int shift = dice_.between(1, dice_.chance(60) ? 1 : 4);
     if (dice_.chance(50)) shift = -shift;
     const int ends = press.up - press.down > thumbTicks ? dice_.between(1, 3) : 3;
     if (ends & 1) press.down += shift;
     if (ends & 2) press.up += shift;
     if (press.down < start() || !unhurried(plan)) return false;
-    tryOut(plan, start(), best_.end.tick + expedition_.slack + dice_.between(0, 8));
+    tryOut(plan, agreeUntil(plan, contender_->plan, contender_->fault.tick), contender_->end.tick);
     return true;
   }
 
   /// The plan is known to hold until the tick `from`, and is followed until the tick `until`.
   void tryOut(Plan plan, int from, int until) {
-    Trail trail = game_.play(plan, demands_, from, until);
+    Trail trail = game_.play(plan, section_.demands, from, until);
     improvise(plan, trail);
 
-    Moment end = trail.back();
-    if (leads(end)) end = whereClumsinessFails(plan, end);
+    const Moment end = putToCrowd(plan, trail.back());
+    if (end.tick < trail.back().tick) contend({plan, trail.back(), end});
     std::erase_if(trail, [&](const Moment& moment) { return moment.tick >= end.tick; });
     remember(std::make_shared<const Plan>(plan), trail);
     if (end.failed() && end.progress > best_.obstacle.progress) best_.obstacle = end;
@@ -137,13 +132,23 @@ class Explorer {
     best_.end = end;
   }
 
+  void contend(Contender challenger) {
+    if (merit(challenger.end) < merit(best_.end) + 50) return;
+    if (contender_) {
+      const float gain = challenger.fault.progress - contender_->fault.progress;
+      if (gain < -10) return;
+      if (gain < 30) challenger.nudgesLeft = contender_->nudgesLeft;
+    }
+    contender_ = std::move(challenger);
+  }
+
   /// Until the run fails, arrives, or is back on a beaten track.
   void improvise(Plan& plan, Trail& trail) {
     Player player(game_.attempt(), plan, dice_.seed());
     while (game_.attempt().running() && !arrives(game_.now())) {
       player.act();
-      const Moment& now = trail.emplace_back(game_.step(plan, demands_));
-      if (now.grounded && player.hasMadeItsMoves() && !improves(plan, now)) return;
+      const Moment& now = trail.emplace_back(game_.step(plan, section_.demands));
+      if (now.grounded && !leads(now) && player.hasMadeItsMoves() && !improves(plan, now)) return;
     }
   }
 
@@ -160,38 +165,28 @@ class Explorer {
   /// Keeps the ways to situations that offer a choice, where they are new or cheaper.
   void remember(const std::shared_ptr<const Plan>& plan, const Trail& trail) {
     const bool parachute = game_.attempt().level().scene.PARACHUTE;
+    const bool ousts = dice_.chance(10);  // lest a way that leads nowhere keep its place for ever
     for (const Moment& moment : trail) {
-      if (!(moment.grounded || parachute) || !improves(*plan, moment)) continue;
-      ways_[situationOf(moment)] = {plan, moment, pressesUntil(*plan, moment.tick)};
+      if (!moment.grounded && !parachute) continue;
+      const Way way{plan, moment, pressesUntil(*plan, moment.tick)};
+      Way& known = ways_.try_emplace(situationOf(moment), way).first->second;
+      if (way.presses < known.presses + (ousts ? 1 : 0)) known = way;
     }
   }
 
-  /// This takes several games, so only a run that would lead is put to it.
-  Moment whereClumsinessFails(const Plan& plan, Moment end) {
-    if (expedition_.slack == 0) return end;
-    const Trail meant = game_.play(plan, {}, start(), end.tick);
-    for (const Plan& version : clumsyVersions(plan, start(), expedition_.slack)) {
-      const Moment mishap = shadow(version, meant, end.tick);
-      if (!mishap.failed()) continue;
-      end = meant[static_cast<std::size_t>(mishap.tick - start())];
-      end.fate = mishap.fate;
-      end.culprit = mishap.culprit;
+  /// The end of the run as far as the crowd can follow it. That takes many games, so only a run
+  /// that would lead is put to it, and only from where it leaves the best.
+  Moment putToCrowd(const Plan& plan, Moment end) {
+    const int proven = agreeUntil(plan, best_.plan, best_.end.tick) - thumbTicks;
+    while (leads(end)) {
+      const int last = end.tick - (end.failed() ? 1 : 0);
+      const auto fault =
+          section_.crowd.fault(plan, std::max(start(), proven), last, section_.standard);
+      if (!fault) break;
+      end = *fault;
       forgetWaysBeyond(plan, end.tick);
-      if (!leads(end)) break;
     }
     return end;
-  }
-
-  /// Plays a clumsy version for as long as it stays with the run that was meant.
-  Moment shadow(const Plan& version, const Trail& meant, int untilTick) {
-    game_.seek(version, start());
-    Moment now = game_.now();
-    while (now.fate == Fate::running && now.tick + 1 < untilTick) {
-      now = game_.step(version, {});
-      const Vec2 off = now.at - meant[static_cast<std::size_t>(now.tick - start())].at;
-      if (std::abs(off.x) > 60 || std::abs(off.y) > 200) now.fate = Fate::strayed;
-    }
-    return now;
   }
 
   void forgetWaysBeyond(const Plan& plan, int tick) {
@@ -202,12 +197,13 @@ class Explorer {
     });
   }
 
-  TimeMachine& game_;
-  const Demands& demands_;
+  const Section& section_;
+  TimeMachine& game_ = section_.game;
   Expedition expedition_;
   Dice dice_;
   std::map<Situation, Way> ways_;
   Lead best_{.end = {.fate = Fate::blocked, .progress = -1, .foothold = -1}};
+  std::optional<Contender> contender_;
   int triesInVain_ = 0;
 };
 
@@ -217,9 +213,8 @@ float merit(const Moment& moment) {
   return moment.foothold + (moment.progress - moment.foothold) / 20;
 }
 
-Lead explore(TimeMachine& game, const Lead& known, const Demands& demands,
-             const Expedition& expedition) {
-  return Explorer(game, demands, expedition).run(known);
+Lead explore(const Section& section, const Lead& known, const Expedition& expedition) {
+  return Explorer(section, expedition).run(known);
 }
 
 }  // namespace pellmire::solver

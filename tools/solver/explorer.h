@@ -2,14 +2,21 @@
 
 #include <cstdint>
 
-#include "tools/solver/time_machine.h"
+#include "tools/solver/crowd.h"
 
 namespace pellmire::solver {
 
+/// The part of a run that is being worked on, and what is asked of it.
+struct Section {
+  TimeMachine& game;
+  Crowd& crowd;
+  const Demands& demands;
+  Crowd::Standard standard;
+  int start = 0;  ///< The tick until which the plan stays as it is.
+};
+
 struct Expedition {
-  int start = 0;     ///< The tick until which the plan stays as it is.
   float goal = 0;    ///< The progress beyond which a foothold is enough.
-  int slack = 0;     ///< Ticks by which any press may be off without harm to the runner.
   int patience = 0;  ///< How many tries in a row may fail to get further.
   std::uint32_t seed = 0;
 };
@@ -27,7 +34,6 @@ struct Lead {
 
 /// Looks for the way on. It keeps the cheapest way to every situation met, and improvises from
 /// those that are far ahead and little tried.
-Lead explore(TimeMachine& game, const Lead& known, const Demands& demands,
-             const Expedition& expedition);
+Lead explore(const Section& section, const Lead& known, const Expedition& expedition);
 
 }  // namespace pellmire::solver

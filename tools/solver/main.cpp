@@ -6,7 +6,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "tools/solver/polish.h"
 #include "tools/solver/replay.h"
 #include "tools/solver/search.h"
 
@@ -66,8 +65,7 @@ Result solve(const Job& job, bool safe) {
   if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
     return Result::unsolved;
 
-  const Plan plan = polish(game, polish(game, lead.plan, demands), demands);
-  const std::string replay = writeReplay(game.attempt().level(), game.play(plan, {}), !safe);
+  const std::string replay = writeReplay(game.attempt().level(), game.play(lead.plan, {}), !safe);
   if (!(std::ofstream(job.file(safe)) << replay << std::flush)) {
     throw std::runtime_error(job.file(safe).string() + " cannot be written");
   }

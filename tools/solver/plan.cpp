@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "tools/solver/dice.h"
 
@@ -17,6 +18,12 @@ Plan cutAt(Plan plan, int tick) {
   std::erase_if(plan, [&](const Press& press) { return press.down >= tick; });
   for (Press& press : plan) press.up = std::min(press.up, tick);
   return plan;
+}
+
+int agreeUntil(const Plan& one, const Plan& other, int limit) {
+  return *std::ranges::partition_point(std::views::iota(0, limit + 1), [&](int tick) {
+    return tick < limit && cutAt(one, tick + 1) == cutAt(other, tick + 1);
+  });
 }
 
 bool unhurried(const Plan& plan) {

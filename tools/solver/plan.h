@@ -34,6 +34,9 @@ bool holds(const Plan& plan, Control control, int tick);
 /// What has been played by the tick: later presses are left out, and held ones end there.
 Plan cutAt(Plan plan, int tick);
 
+/// The first tick at which the two differ, if that is before the limit.
+int agreeUntil(const Plan& one, const Plan& other, int limit);
+
 /// Whether no press or pause between presses is shorter than `thumbTicks`.
 bool unhurried(const Plan& plan);
 

@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "core/objects/course_objects.h"
+
 namespace pellmire::solver {
+namespace {
+
+/// A cannonball, or a cannon about to fire.
+bool isShot(const Node& object) {
+  const auto* cannon = object.name == Name::cannon ? static_cast<const Cannon*>(&object) : nullptr;
+  return object.name == Name::wm || (cannon && cannon->playing());
+}
+
+bool isBird(const Node& object) { return object.name == Name::BadBird; }
+
+}  // namespace
 
 Player::Player(const Attempt& attempt, Plan& plan, std::uint32_t seed)
     : attempt_(attempt), plan_(plan), dice_(seed) {
@@ -55,15 +68,15 @@ void Player::move() {
   --movesLeft_;
 }
 
-bool Player::sees(Name name, const Rect& area) const {
+bool Player::sees(bool (*wanted)(const Node&), const Rect& area) const {
   return std::ranges::any_of(attempt_.level().ObjectsGroup->children(), [&](const Node* object) {
     const Vec2 offset = object->position() - runner()->position();
-    return area.contains({offset.x * runner()->facing(), offset.y}) && object->name == name;
+    return area.contains({offset.x * runner()->facing(), offset.y}) && wanted(*object);
   });
 }
 
 void Player::shieldOnSight() {
-  if (!sees(Name::wm, {-250, -250, 700, 500})) return;
+  if (!sees(isShot, {-250, -250, 700, 500})) return;
   if (rested(Control::shield)) press(Control::shield, 0);
   Press& shield = *lastPress(Control::shield);
   if (shield.up >= tick()) shield.up = tick() + 2 * thumbTicks;
@@ -71,7 +84,7 @@ void Player::shieldOnSight() {
 
 void Player::punchOnSight() {
   const Rect zone{0, -punchZone_.height / 2, punchZone_.width, punchZone_.height};
-  if (rested(Control::punch) && sees(Name::BadBird, zone)) press(Control::punch, thumbTicks);
+  if (rested(Control::punch) && sees(isBird, zone)) press(Control::punch, thumbTicks);
 }
 
 }  // namespace pellmire::solver

@@ -29,7 +29,7 @@ class Player {
   void move();
 
   /// Whether such an object is in the area, which is given for a runner at (0, 0) facing right.
-  bool sees(Name name, const Rect& area) const;
+  bool sees(bool (*wanted)(const Node&), const Rect& area) const;
   void shieldOnSight();
   void punchOnSight();
 

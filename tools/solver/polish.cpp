@@ -7,10 +7,10 @@ namespace pellmire::solver {
 namespace {
 
 /// More ticks of leeway than this are worth nothing more.
-constexpr int ampleLeeway = 5;
+constexpr int ampleLeeway = 4;
 constexpr int widestShift = 2 * ampleLeeway;
-/// Ticks after a release within which a change usually shows its harm.
-constexpr int horizon = 120;
+/// A press that is released later than this before the end has not shown what it is good for.
+constexpr int settling = 10;
 
 enum class Verdict { fails, survives, succeeds };
 
@@ -22,12 +22,12 @@ struct Grip {
 
 class Polisher {
  public:
-  Polisher(TimeMachine& game, Plan plan, const Demands& demands)
-      : game_(game), plan_(std::move(plan)), demands_(demands) {}
+  Polisher(const Section& section, Plan plan, int until)
+      : section_(section), plan_(std::move(plan)), until_(until) {}
 
   Plan run() {
-    std::ranges::stable_sort(plan_, {}, &Press::down);
-    while (index_ < plan_.size()) {
+    while (index_ < plan_.size() && press().down < section_.start) ++index_;
+    while (index_ < plan_.size() && press().up + settling < until_) {
       if (drop()) continue;
       shorten();
       centre({1, 1});
@@ -46,17 +46,29 @@ class Polisher {
   /// Before this tick no change to the press in hand has any effect.
   int untouched() const { return std::max(0, press().down - widestShift); }
 
-  Verdict judge(const Plan& plan, int untilTick) {
+  Moment endOf(const Plan& plan, const Demands& demands) const {
+    const int until = end_.fate == Fate::finished ? forEver : until_;
+    return section_.game.play(plan, demands, untouched(), until).back();
+  }
+
+  Verdict judge(const Plan& plan) const {
     if (!unhurried(plan)) return Verdict::fails;
-    const Moment end = game_.play(plan, demands_, untouched(), untilTick).back();
-    if (!end.failed()) return Verdict::succeeds;
-    if (end.fate != Fate::missed) return Verdict::fails;
-    const bool dies = game_.play(plan, {}, untouched(), untilTick).back().failed();
-    return dies ? Verdict::fails : Verdict::survives;
+    const Moment end = endOf(plan, section_.demands);
+    if (comesOutRight(end)) return Verdict::succeeds;
+    const bool survives = end.fate == Fate::missed && comesOutRight(endOf(plan, {}));
+    return survives ? Verdict::survives : Verdict::fails;
+  }
+
+  /// What follows the section must be able to go on from there.
+  bool comesOutRight(const Moment& end) const {
+    if (end.fate != Fate::running) return end.fate == Fate::finished;
+    return end_.fate == Fate::running && end.upsideDown == end_.upsideDown &&
+           distance(end.at, end_.at) < 40;
   }
 
   bool adopt(const Plan& plan) {
-    if (game_.play(plan, demands_, untouched()).back().failed()) return false;
+    if (judge(plan) != Verdict::succeeds) return false;
+    if (section_.crowd.fault(plan, untouched(), until_, section_.standard)) return false;
     plan_ = plan;
     return true;
   }
@@ -85,7 +97,7 @@ class Polisher {
     for (const int way : {-1, 1}) {
       for (int shift = way; std::abs(shift) <= widestShift; shift += way) {
         const Plan plan = shifted(grip, shift);
-        if ((window[shift] = judge(plan, press().up + horizon)) == Verdict::fails) break;
+        if ((window[shift] = judge(plan)) == Verdict::fails) break;
       }
     }
     const auto leeway = [&](int shift, Verdict least) {
@@ -107,16 +119,17 @@ class Polisher {
     }
   }
 
-  TimeMachine& game_;
+  const Section& section_;
   Plan plan_;
-  const Demands& demands_;
+  int until_;
+  Moment end_ = section_.game.play(plan_, {}, section_.start, until_).back();
   std::size_t index_ = 0;  ///< Of the press in hand.
 };
 
 }  // namespace
 
-Plan polish(TimeMachine& game, Plan plan, const Demands& demands) {
-  return Polisher(game, std::move(plan), demands).run();
+Plan polish(const Section& section, Plan plan, int until) {
+  return Polisher(section, std::move(plan), until).run();
 }
 
 }  // namespace pellmire::solver

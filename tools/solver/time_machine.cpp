@@ -6,7 +6,7 @@ namespace pellmire::solver {
 namespace {
 
 constexpr int checkpointInterval = 16;
-constexpr std::size_t checkpointLimit = 100;
+constexpr std::size_t checkpointLimit = 250;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void TimeMachine::seek(const Plan& plan, int tick) {
   if (latest != checkpoints_.end()) checkpoints_.splice(checkpoints_.begin(), checkpoints_, latest);
 
   while (attempt_->running() && now().tick < tick) {
-    if (step(plan, {}).tick % checkpointInterval == 0) keepCheckpoint(plan);
+    if (step(plan, {}).tick == tick - tick % checkpointInterval) keepCheckpoint(plan);
   }
 }
 
