@@ -64,7 +64,6 @@ TEST_P(Course, GivesThreeStarsForgivesAnUnsteadyHandAndDoesNotPlayItself) {
   EXPECT_NE(Attempt(GetParam()).play({}).fate, Fate::finished);
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Course);
 INSTANTIATE_TEST_SUITE_P(Replays, Course, testing::ValuesIn(courses()),
                          [](const auto& course) { return course.param; });
 

@@ -66,6 +66,7 @@ Result solve(const Job& job, bool safe) {
     return Result::unsolved;
 
   const std::string replay = writeReplay(game.attempt().level(), game.play(lead.plan, {}), !safe);
+  std::filesystem::create_directories(job.replays);
   if (!(std::ofstream(job.file(safe)) << replay << std::flush)) {
     throw std::runtime_error(job.file(safe).string() + " cannot be written");
   }
