@@ -24,7 +24,10 @@ struct Light {
   friend Light operator*(Light a, float k) { return a * Light{k, k, k, k}; }
 };
 
-Light lightOf(Pixel p) { return {1.0f * p.red, 1.0f * p.green, 1.0f * p.blue, 1.0f * p.alpha}; }
+Light lightOf(Pixel p) {
+  return {static_cast<float>(p.red), static_cast<float>(p.green), static_cast<float>(p.blue),
+          static_cast<float>(p.alpha)};
+}
 
 Pixel pixelOf(Light light) {
   const auto nearest = [](float value) { return static_cast<std::uint8_t>(value + 0.499f); };

@@ -10,13 +10,14 @@ namespace pellmire {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 using engine::Bitmap;
 using engine::Pixel;
 
 constexpr engine::PixelSize displaySize{600, 480};
 constexpr auto pollInterval = 50ms;
-constexpr int pollsBeforeRepeating = 30;
-constexpr int mostPolls = 2400;
+constexpr auto timeToReact = 2s;
+constexpr auto patience = 3min;
 /// Long enough for the loading scene and any opening.
 constexpr int ticksToRest = 400;
 
@@ -71,13 +72,18 @@ void RealGame::step(const std::string& input, const std::function<void()>& onTwi
   onTwin();
   Bitmap after = twinsScreen();
 
-  for (int poll = 0; poll < mostPolls; ++poll) {
-    if (poll % pollsBeforeRepeating == 0 && !input.empty() &&
-        (poll == 0 || repeat == Repeat::always || shows(display_.grab(), before, after))) {
-      display_.xdotool(input);
-    }
+  Clock::time_point sent;
+  const auto send = [&] {
+    if (!input.empty()) display_.xdotool(input);
+    sent = Clock::now();
+  };
+  send();
+  for (const auto deadline = sent + patience; Clock::now() < deadline;) {
     std::this_thread::sleep_for(pollInterval);
-    if (shows(display_.grab(), after, before)) return;
+    const Bitmap screen = display_.grab();
+    if (shows(screen, after, before)) return;
+    const bool overdue = Clock::now() > sent + timeToReact;
+    if (repeat == Repeat::always || (overdue && shows(screen, before, after))) send();
   }
   after.savePng("window-expected.png");
   display_.grab().savePng("window-seen.png");
@@ -85,7 +91,7 @@ void RealGame::step(const std::string& input, const std::function<void()>& onTwi
       "after \"{}\" in {}, window-seen.png is not window-expected.png", input, twin_.scene()));
 }
 
-std::string RealGame::pointAt(Vec2 position) const {
+std::string RealGame::pointAt(Vec2 position) {
   const Vec2 pixel = engine::fitting({0, 0, WIDTH, HEIGHT}, displaySize)(position);
   return fmt::format("mousemove {:.0f} {:.0f}", pixel.x, pixel.y);
 }

@@ -29,7 +29,7 @@ class RealGame {
   void step(const std::string& input, const std::function<void()>& onTwin,
             Repeat repeat = Repeat::whileNothingChanges);
   /// The command that moves the pointer to a content position.
-  std::string pointAt(Vec2 position) const;
+  static std::string pointAt(Vec2 position);
   /// Clicks an object and waits for what the twin shows once it has come to rest.
   void click(std::string_view id);
 

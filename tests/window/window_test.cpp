@@ -38,12 +38,12 @@ TEST(RealWindow, MouseWheelKeysAndFocusSteerALevel) {
   const Vec2 from{900, 500};
   const Vec2 via{850, 500};
   const Vec2 to{10, 10};
-  game.step(game.pointAt(from) + " click --repeat 20 --delay 5 5", [&] {
+  game.step(RealGame::pointAt(from) + " click --repeat 20 --delay 5 5", [&] {
     for (int notch = 0; notch < 20; ++notch) twin.wheel(from, -1);
     twin.wait();
   });
-  game.step(fmt::format("{} mousedown 1 {} {} mouseup 1", game.pointAt(from), game.pointAt(via),
-                        game.pointAt(to)),
+  game.step(fmt::format("{} mousedown 1 {} {} mouseup 1", RealGame::pointAt(from),
+                        RealGame::pointAt(via), RealGame::pointAt(to)),
             [&] {
               twin.down(1, from);
               twin.move(1, via);
@@ -52,7 +52,7 @@ TEST(RealWindow, MouseWheelKeysAndFocusSteerALevel) {
               twin.wait();
             });
 
-  game.step(game.pointAt(CENTRE) + " click 1", [&] { twin.tap(CENTRE); });
+  game.step(RealGame::pointAt(CENTRE) + " click 1", [&] { twin.tap(CENTRE); });
   game.step("search --maxdepth 0 --name '' windowfocus", [&] { twin.suspend(); });
   game.focus();
   twin.resume();
@@ -75,7 +75,7 @@ TEST(RealWindow, TheKeyboardSteersACourse) {
   twin.tap(CENTRE);
   twin.until([&] { return twin.has("egik"); });
   game.step(
-      game.pointAt(CENTRE) + " click 1 keyup space keydown space",
+      RealGame::pointAt(CENTRE) + " click 1 keyup space keydown space",
       [&] { twin.key(Key::space, true); }, RealGame::Repeat::always);
 
   game.process().signal(SIGINT);
@@ -84,7 +84,7 @@ TEST(RealWindow, TheKeyboardSteersACourse) {
 
 TEST(Program, NamesWhatIsWrongInOneLineAndFails) {
   const TemporaryDirectory documents;
-  const std::pair<const char*, const char*> cases[] = {
+  const std::vector<std::pair<const char*, const char*>> cases{
       {"--loud", "--loud"}, {"--size 960", "--size"}, {"--size 0x640", "--size"}, {"", "display"}};
   for (const auto& [arguments, culprit] : cases) {
     Process game("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
