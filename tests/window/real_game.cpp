@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -15,8 +16,7 @@ using engine::Bitmap;
 using engine::Pixel;
 
 constexpr engine::PixelSize displaySize{600, 480};
-constexpr auto pollInterval = 50ms;
-constexpr auto timeToReact = 2s;
+constexpr auto pollInterval = 30ms;
 constexpr auto patience = 3min;
 /// Long enough for the loading scene and any opening.
 constexpr int ticksToRest = 400;
@@ -39,6 +39,27 @@ bool shows(const Bitmap& screen, const Bitmap& wanted, const Bitmap& other) {
   }
   if (telling == 0) throw std::runtime_error("the step changes nothing on the twin's screen");
   return agreeing > telling / 2 && agreeing > 2 * opposing;
+}
+
+/// Whether `holds` is true of the display for longer than any scene change lasts, however slowly
+/// the game runs: through enough different frames, or while the picture stands still.
+bool steadily(const VirtualDisplay& display, const std::function<bool(const Bitmap&)>& holds) {
+  constexpr int enoughFrames = 20;
+  constexpr auto standstill = 2s;
+  Bitmap last(0, 0);
+  Clock::time_point changed;
+  for (int frames = 0; frames < enoughFrames; std::this_thread::sleep_for(pollInterval)) {
+    Bitmap screen = display.grab();
+    if (std::ranges::equal(screen.pixels(), last.pixels())) {
+      if (Clock::now() > changed + standstill) break;
+      continue;
+    }
+    if (!holds(screen)) return false;
+    last = std::move(screen);
+    changed = Clock::now();
+    ++frames;
+  }
+  return true;
 }
 
 std::filesystem::path copyOf(const std::filesystem::path& save, const std::filesystem::path& to) {
@@ -67,23 +88,21 @@ RealGame::RealGame(const std::filesystem::path& save)
 
 void RealGame::focus() const { display_.xdotool("search --name Pellmire windowfocus"); }
 
-void RealGame::step(const std::string& input, const std::function<void()>& onTwin, Repeat repeat) {
+void RealGame::step(const std::string& input, const std::function<void()>& onTwin, Change change) {
   const Bitmap before = twinsScreen();
   onTwin();
   Bitmap after = twinsScreen();
 
-  Clock::time_point sent;
-  const auto send = [&] {
-    if (!input.empty()) display_.xdotool(input);
-    sent = Clock::now();
-  };
-  send();
-  for (const auto deadline = sent + patience; Clock::now() < deadline;) {
+  const auto changed = [&](const Bitmap& screen) { return shows(screen, after, before); };
+  const auto unchanged = [&](const Bitmap& screen) { return shows(screen, before, after); };
+  const bool fleeting = change == Change::fleeting;
+
+  bool due = true;
+  for (const auto deadline = Clock::now() + patience; Clock::now() < deadline;) {
+    if (due && !input.empty()) display_.xdotool(input);
     std::this_thread::sleep_for(pollInterval);
-    const Bitmap screen = display_.grab();
-    if (shows(screen, after, before)) return;
-    const bool overdue = Clock::now() > sent + timeToReact;
-    if (repeat == Repeat::always || (overdue && shows(screen, before, after))) send();
+    if (fleeting ? changed(display_.grab()) : steadily(display_, changed)) return;
+    due = fleeting || steadily(display_, unchanged);
   }
   after.savePng("window-expected.png");
   display_.grab().savePng("window-seen.png");

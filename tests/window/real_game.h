@@ -15,8 +15,8 @@ namespace pellmire {
 /// watches the display until it agrees, and throws if it never does.
 class RealGame {
  public:
-  /// Input can get lost, as it does during a scene change.
-  enum class Repeat { whileNothingChanges, always };
+  /// Input is sent again while the window stays as it was; for a fleeting change, until it is seen.
+  enum class Change { lasting, fleeting };
 
   /// Both start from copies of the same save. The window is resized to another shape.
   explicit RealGame(const std::filesystem::path& save = {});
@@ -27,7 +27,7 @@ class RealGame {
 
   /// Does `onTwin`, sends the xdotool commands in `input` and waits for the same change to show.
   void step(const std::string& input, const std::function<void()>& onTwin,
-            Repeat repeat = Repeat::whileNothingChanges);
+            Change change = Change::lasting);
   /// The command that moves the pointer to a content position.
   static std::string pointAt(Vec2 position);
   /// Clicks an object and waits for what the twin shows once it has come to rest.

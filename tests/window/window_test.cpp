@@ -52,8 +52,11 @@ TEST(RealWindow, MouseWheelKeysAndFocusSteerALevel) {
               twin.wait();
             });
 
-  game.step(RealGame::pointAt(CENTRE) + " click 1", [&] { twin.tap(CENTRE); });
-  game.step("search --maxdepth 0 --name '' windowfocus", [&] { twin.suspend(); });
+  // A level that has been started pauses when the focus goes to the root window.
+  game.step(RealGame::pointAt(CENTRE) + " click 1 search --maxdepth 0 --name '' windowfocus", [&] {
+    twin.tap(CENTRE);
+    twin.suspend();
+  });
   game.focus();
   twin.resume();
   game.click("btnMenu");
@@ -76,7 +79,7 @@ TEST(RealWindow, TheKeyboardSteersACourse) {
   twin.until([&] { return twin.has("egik"); });
   game.step(
       RealGame::pointAt(CENTRE) + " click 1 keyup space keydown space",
-      [&] { twin.key(Key::space, true); }, RealGame::Repeat::always);
+      [&] { twin.key(Key::space, true); }, RealGame::Change::fleeting);
 
   game.process().signal(SIGINT);
   EXPECT_EQ(game.process().wait(), 0);
