@@ -168,12 +168,19 @@ TEST_P(TextFit, TheTitlesOfThePauseAndEndWindows) {
 
 /// A hint has no box, but must be readable whole at any zoom that a course starts with.
 TEST_P(TextFit, TheHintsOfTheCourses) {
-  game->open("runner_4_2");
-  Text& caption = game->find<Text>("TextHelp");
-  for (const Txt hint : {Txt::txtRunningJump, Txt::txtRunningParachute, Txt::txtRunningShield,
-                         Txt::txtRunningPunch, Txt::txtRunningGravity}) {
-    caption.setText(game->app().translate(hint));
-    EXPECT_LE(caption.size.width, 800) << caption.text();
+  for (const char* course :
+       {"runner_1_1", "runner_1_3", "runner_2_2", "runner_4_2", "runner_5_2"}) {
+    SCOPED_TRACE(course);
+    const Level& level = openLevel(course);
+    const Node& caption = game->find("TextHelp");
+    EXPECT_LE(caption.size.width, 800);
+    expectFit(caption, boundsOf(*level.SKY));
+    expectApart("TextHelp", "ImageHelp");
+    for (Node* row : game->findAll("platform")) {
+      for (const Node* tile : row->asGroup()->children()) {
+        EXPECT_FALSE(boundsOf(caption).overlaps(boundsOf(*tile)));
+      }
+    }
   }
 }
 
