@@ -133,7 +133,15 @@ void Attempt::judge(const Monster& runner, float fromX, const Demands& demands) 
     now_.fate = Fate::blocked;
   } else if (demands.collect) {
     miss(collectables_.passedBy(runner, fromX), demands.waivers);
+    for (const Appointment& appointment : demands.appointments) keep(appointment);
   }
+}
+
+void Attempt::keep(const Appointment& appointment) {
+  if (now_.turns == appointment.turns) return;
+  const bool waiting = std::ranges::count(uncollected(), appointment.at, &Thing::at) > 0;
+  const bool due = now_.turns > appointment.turns;
+  if (waiting == due) now_.fate = Fate::strayed;
 }
 
 /// At the camp any waiver for the item will do.

@@ -48,11 +48,19 @@ struct Waiver {
   friend bool operator==(const Waiver&, const Waiver&) = default;
 };
 
+/// A pile or coin that is to be taken after exactly so many turns. Where the course forks, a few of
+/// these say which way to go.
+struct Appointment {
+  Vec2 at;
+  int turns = 0;
+};
+
 /// What ends an attempt, besides death, a dead end and the camp.
 struct Demands {
   bool collect = false;   ///< Passing a pile or coin.
   bool fairPlay = false;  ///< A jump or a flip with nothing underfoot.
   std::vector<Waiver> waivers;
+  std::vector<Appointment> appointments;
 };
 
 /// One run through a course, played by touches and judged tick by tick.
@@ -78,6 +86,7 @@ class Attempt {
   void follow(const Monster& runner);
   void turn(const Monster& runner);
   void judge(const Monster& runner, float fromX, const Demands& demands);
+  void keep(const Appointment& appointment);
   void miss(const std::vector<Thing>& items, const std::vector<Waiver>& waivers);
 
   Driver driver_;

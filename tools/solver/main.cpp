@@ -21,11 +21,30 @@ struct Job {
   std::string course;
   std::filesystem::path replays = "tests/replays";
   bool safeOnly = false;
+  std::vector<std::tuple<float, float, int>> appointments;
   SearchOptions search;
   DriverOptions driver;
 
   std::filesystem::path file(bool safe) const {
     return replays / (course + (safe ? ".safe.drive" : ".drive"));
+  }
+
+  Demands demands(bool safe) const {
+    Demands demands{.collect = !safe, .fairPlay = true};
+    for (const auto& [x, y, turns] : appointments) {
+      demands.appointments.push_back({{x, y}, turns});
+      for (int before = 0; before < turns; ++before) demands.waivers.push_back({{x, y}, before});
+    }
+    return demands;
+  }
+
+  /// Comment lines from which the search can be repeated.
+  std::string guidance() const {
+    std::string lines;
+    for (const auto& [x, y, turns] : appointments) {
+      lines += fmt::format("# --take {} {} {}\n", x, y, turns);
+    }
+    return lines;
   }
 };
 
@@ -60,14 +79,14 @@ enum class Result { unsolved, delicate, forgiving };
 Result solve(const Job& job, bool safe) {
   std::cout << job.course << (safe ? ": just to the camp" : ": for three stars") << std::endl;
   TimeMachine game(job.course, job.driver);
-  Demands demands{.collect = !safe, .fairPlay = true};
+  Demands demands = job.demands(safe);
   const Lead lead = search(game, demands, job.search, std::cout);
   if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
     return Result::unsolved;
 
   const std::string replay = writeReplay(game.attempt().level(), game.play(lead.plan, {}), !safe);
   std::filesystem::create_directories(job.replays);
-  if (!(std::ofstream(job.file(safe)) << replay << std::flush)) {
+  if (!(std::ofstream(job.file(safe)) << job.guidance() << replay << std::flush)) {
     throw std::runtime_error(job.file(safe).string() + " cannot be written");
   }
   std::cout << "wrote " << job.file(safe).string() << std::endl;
@@ -96,6 +115,8 @@ int main(int argc, char** argv) {
   line.add_option("--seed", job.search.seed, "Another seed finds another way");
   line.add_option("--effort", job.search.effort, "Try so many times as long at each difficulty")
       ->check(CLI::Range(1, 100));
+  line.add_option("--take", job.appointments,
+                  "X Y TURNS: take the pile or coin there after exactly so many turns");
   line.add_option("--replays", job.replays, "Where to write")->capture_default_str();
   line.add_option("--levels", job.driver.levels, "Level files to use in place of the game's own");
   CLI11_PARSE(line, argc, argv);
