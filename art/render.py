@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Renders assets/ from the sources beside this file: everything, or the families named.
 
-A family is a module of art/pictures, or "sound". Contact sheets go to build/contact.
+A family is a module of art/pictures, "sound" or "screenshots". Contact sheets go to build/contact.
 """
 
 import importlib
@@ -16,7 +16,7 @@ import kit
 
 def main(wanted):
     pictures = pkgutil.iter_modules([str(Path(__file__).parent / "pictures")])
-    families = {module.name: f"pictures.{module.name}" for module in pictures} | {"sound": "sound"}
+    families = {module.name: f"pictures.{module.name}" for module in pictures} | {name: name for name in ("sound", "screenshots")}
     for name in wanted or families:
         if name not in families:
             sys.exit(f"no family {name}; there are: {', '.join(families)}")

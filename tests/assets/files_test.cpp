@@ -35,6 +35,7 @@ std::map<std::string_view, std::vector<Rect>> namedPictures() {
   add(pictures::ofScreens);
   add(pictures::ofShell);
   add(pictures::worlds);
+  add(pictures::screenshots);
   for (const WorldSheet& sheet : worldSheets) {
     add(std::array{sheet.firstTile, sheet.topLayer, sheet.secondTile, sheet.cloud, sheet.ground,
                    sheet.mountain});
