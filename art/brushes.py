@@ -1,71 +1,79 @@
-"""Small SVG builders for props and scenery. An outline is path data; everything else is a fragment."""
+"""What every picture is drawn with: placing, fills, strokes and light. Each function returns an SVG fragment."""
 
-import math
 import zlib
 
 from kit import INK
-
-
-def oval(x, y, rx, ry=None):
-    """The outline of an ellipse around (x, y)."""
-    ry = ry or rx
-    return f"M{x - rx} {y}a{rx} {ry} 0 1 1 {2 * rx} 0a{rx} {ry} 0 1 1 {-2 * rx} 0z"
-
-
-def box(x, y, width, height, r=0):
-    """The outline of a rectangle with rounded corners."""
-    w, h = width - 2 * r, height - 2 * r
-    return f"M{x + r} {y}h{w}q{r} 0 {r} {r}v{h}q0 {r} {-r} {r}h{-w}q{-r} 0 {-r} {-r}v{-h}q0 {-r} {r} {-r}z"
-
-
-def spikes(x, y, outer, inner, points):
-    """The outline of a star with one point straight up."""
-    corners = [((outer, inner)[i % 2], math.pi * i / points) for i in range(2 * points)]
-    return "M" + "L".join(f"{x + r * math.sin(a):.2f} {y - r * math.cos(a):.2f}" for r, a in corners) + "z"
-
-
-def fill(outline, colour, opacity=1):
-    return f'<path d="{outline}" fill="{colour}" opacity="{opacity}"/>'
-
-
-def line(outline, colour=INK, width=3, opacity=1):
-    return f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}"/>'
-
-
-def inked(outline, colour, width=3, ink=INK):
-    return f'<path d="{outline}" fill="{colour}" stroke="{ink}" stroke-width="{width}"/>'
-
-
-def cord(outline, colour, width, edge=2.5):
-    """A thick line with an ink edge: a rope, a pole, a twig."""
-    return line(outline, INK, width + 2 * edge) + line(outline, colour, width)
-
-
-def at(x, y, *parts, scale=1, turn=0, flip=False):
-    across = -scale if flip else scale
-    return f'<g transform="translate({x} {y}) rotate({turn}) scale({across} {scale})">{"".join(parts)}</g>'
-
-
-def faded(opacity, *parts):
-    return f'<g opacity="{opacity}">{"".join(parts)}</g>'
+from shapes import oval
 
 
 def _name(*content):
     """An id that is the same for equal definitions, so that fragments can carry their own."""
-    return f"d{zlib.crc32(repr(content).encode()):x}"
+    return f"id{zlib.crc32(repr(content).encode()):x}"
+
+
+def group(*parts):
+    return "".join(parts)
+
+
+def at(x, y, *parts, scale=1, y_scale=None, turn=0, flip=False):
+    """Scales parts about their origin and turns them clockwise, then moves that origin to (x, y)."""
+    scales = f"{-scale if flip else scale:.3f} {scale if y_scale is None else y_scale:.3f}"
+    return f'<g transform="translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({scales})">{group(*parts)}</g>'
+
+
+def pivot(degrees, x, y, *parts):
+    """Turns parts clockwise about a joint."""
+    return f'<g transform="rotate({degrees:.2f} {x} {y})">{group(*parts)}</g>'
+
+
+def mirrored(*parts):
+    return at(0, 0, *parts, flip=True)
+
+
+def faded(opacity, *parts):
+    return f'<g opacity="{opacity:.2f}">{group(*parts)}</g>'
 
 
 def within(outline, *parts):
     name = _name(outline)
-    return f'<clipPath id="{name}"><path d="{outline}"/></clipPath><g clip-path="url(#{name})">{"".join(parts)}</g>'
+    return f'<clipPath id="{name}"><path d="{outline}"/></clipPath><g clip-path="url(#{name})">{group(*parts)}</g>'
+
+
+def filtered(effect, *parts):
+    """Passes the parts through SVG filter primitives."""
+    name = _name(effect)
+    return (
+        f'<filter id="{name}" x="-100%" y="-100%" width="300%" height="300%" color-interpolation-filters="sRGB">'
+        f'{effect}</filter><g filter="url(#{name})">{group(*parts)}</g>'
+    )
 
 
 def blurred(radius, *parts):
-    name = _name("blur", radius)
-    return (
-        f'<filter id="{name}" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="{radius}"/>'
-        f'</filter><g filter="url(#{name})">{"".join(parts)}</g>'
-    )
+    return filtered(f'<feGaussianBlur stdDeviation="{radius}"/>', *parts)
+
+
+def recoloured(matrix, *parts):
+    return filtered(f'<feColorMatrix values="{matrix}"/>', *parts)
+
+
+def backlit(*parts):
+    """Lets some sky through whatever is pure white. Under the night's darkest tints nothing else can shine."""
+    whiteness = '<feColorMatrix values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  1.8 1.8 1.8 0 -5.04" result="white"/>'
+    return filtered(f'{whiteness}<feComposite in="SourceGraphic" in2="white" operator="out"/>', *parts)
+
+
+def fill(outline, colour, opacity=1):
+    return f'<path d="{outline}" fill="{colour}" opacity="{opacity:.2f}"/>'
+
+
+def inked(outline, colour, width=3, ink=INK):
+    """A fill with a line round it."""
+    return f'<path d="{outline}" fill="{colour}" stroke="{ink}" stroke-width="{width:.2f}"/>'
+
+
+def swollen(outline, colour, by):
+    """A fill grown on all sides."""
+    return inked(outline, colour, 2 * by, colour)
 
 
 def ramp(outline, *colours):
@@ -75,22 +83,52 @@ def ramp(outline, *colours):
     return f'<linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient>' + fill(outline, f"url(#{name})")
 
 
+def fading(outline, colour, core=0, opacity=1):
+    """A fill that is solid out to the core's share of its radius and gone at the edge."""
+    name = _name(colour, core)
+    stops = f'<stop offset="{core}" stop-color="{colour}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/>'
+    return f'<radialGradient id="{name}">{stops}</radialGradient>' + fill(outline, f"url(#{name})", opacity)
+
+
 def glow(x, y, radius, colour, opacity=1):
-    name = _name("glow", colour)
-    stops = f'<stop stop-color="{colour}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/>'
-    return f'<radialGradient id="{name}">{stops}</radialGradient>' + fill(oval(x, y, radius), f"url(#{name})", opacity)
+    return fading(oval(x, y, radius), colour, opacity=opacity)
 
 
-def form(outline, tones, *details, depth=5, edge=3):
-    """A solid lit from the top left, in (light, base, shade) tones, with details kept inside its ink edge."""
-    light, base, shade = tones
-    lit = at(-0.8 * depth, -depth, ramp(outline, light, base))
-    return within(outline, fill(outline, shade), lit, *details) + (line(outline, INK, edge) if edge else "")
+def sliver(outline, colour, dx, dy):
+    """Fills what an outline uncovers when it is moved by (dx, dy)."""
+    name = _name(outline, dx, dy)
+    mask = fill(outline, "#fff") + at(dx, dy, fill(outline, "#000"))
+    return f'<mask id="{name}">{mask}</mask><g mask="url(#{name})">{fill(outline, colour)}</g>'
+
+
+def line(outline, colour=INK, width=3, opacity=1):
+    return f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width:.2f}" opacity="{opacity:.2f}"/>'
+
+
+def cord(outline, colour, width, edge=2.5):
+    """A thick line with an ink edge: a rope, a pole, a twig."""
+    return line(outline, INK, width + 2 * edge) + line(outline, colour, width)
 
 
 def shine(outline, width=3, opacity=0.7):
     return line(outline, "#fff", width, opacity)
 
 
-def twinkle(x, y, size, colour="#fff"):
-    return at(x, y, fill("M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10z", colour), scale=size / 10)
+def twinkle(x, y, radius, colour="#fff", edge=0):
+    """A four-pointed glint."""
+    r, waist = radius, radius / 10
+    outline = f"M0 {-r}Q{waist} {-waist} {r} 0Q{waist} {waist} 0 {r}Q{-waist} {waist} {-r} 0Q{-waist} {-waist} 0 {-r}z"
+    return at(x, y, inked(outline, colour, edge))
+
+
+def rivets(*places, size=2.2, colour="#f1f4ff"):
+    return "".join(inked(oval(x, y, size), colour, 1.4) for x, y in places)
+
+
+def words(text, size, colour="#fff", edge=3):
+    """A line of the game's font standing centred on the origin, outlined and with a drop edge."""
+    font = f'font-family="Andika" font-weight="bold" font-size="{size}" text-anchor="middle"'
+    weight = size / 28
+    outline = f'<text {font} fill="{INK}" stroke="{INK}" stroke-width="{2 * edge + weight:g}">{text}</text>'
+    face = f'<text {font} fill="{colour}" stroke="{colour}" stroke-width="{weight:g}">{text}</text>'
+    return at(0, edge * 0.7, outline) + outline + face

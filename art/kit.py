@@ -20,12 +20,12 @@ written = []
 """The files saved so far; the contact sheets are made from it."""
 
 
-def draw(body, width, height, defs=""):
+def draw(body, width, height):
     """Rasterises an SVG fragment whose origin is the picture's top left corner."""
     svg = (
         f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}" '
         f'width="{width * PIXELS_PER_UNIT}" height="{height * PIXELS_PER_UNIT}" '
-        f'stroke-linejoin="round" stroke-linecap="round"><defs>{defs}</defs>{body}</svg>'
+        f'stroke-linejoin="round" stroke-linecap="round">{body}</svg>'
     )
     png = subprocess.run(["rsvg-convert"], input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
@@ -36,25 +36,25 @@ def save(name, image):
     written.append(ASSETS / name)
 
 
-def picture(name, width, height, body, defs=""):
+def picture(name, width, height, body):
     """Saves one picture."""
-    save(name, draw(body, width, height, defs))
+    save(name, draw(body, width, height))
 
 
-def sheet(name, width, height, cells, defs=""):
+def sheet(name, width, height, cells):
     """Saves an indexed sheet; a cell is (left, top, width, height, fragment)."""
     with ThreadPoolExecutor(4) as pool:
-        images = pool.map(lambda cell: draw(cell[4], cell[2], cell[3], defs), cells)
+        images = pool.map(lambda cell: draw(cell[4], cell[2], cell[3]), cells)
     whole = Image.new("RGBA", (width * PIXELS_PER_UNIT, height * PIXELS_PER_UNIT))
     for (left, top, *_), image in zip(cells, images):
         whole.paste(image, (left * PIXELS_PER_UNIT, top * PIXELS_PER_UNIT))
     save(name, whole)
 
 
-def strip(name, width, height, frames, defs=""):
+def strip(name, width, height, frames):
     """Saves fragments as a horizontal strip of frames of the given size."""
     cells = [(i * width, 0, width, height, frame) for i, frame in enumerate(frames)]
-    sheet(name, width * len(cells), height, cells, defs)
+    sheet(name, width * len(cells), height, cells)
 
 
 def contact_sheet(name, files, width=2400, gap=12):

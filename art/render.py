@@ -1,22 +1,25 @@
 #!/usr/bin/python3
 """Renders assets/ from the sources beside this file: everything, or the families named.
 
-A family is a module of art/pictures, "sound" or "screenshots". Contact sheets go to build/contact.
+A family is a module of art/pictures, "sound" or "screenshots". Missing packages are installed first. Contact sheets
+go to build/contact.
 """
 
 import importlib
 import pkgutil
+import subprocess
 import sys
 from pathlib import Path
 
-sys.dont_write_bytecode = True
-
-import kit
+ART = Path(__file__).resolve().parent
 
 
-def main(wanted):
-    pictures = pkgutil.iter_modules([str(Path(__file__).parent / "pictures")])
-    families = {module.name: f"pictures.{module.name}" for module in pictures} | {name: name for name in ("sound", "screenshots")}
+def render(wanted):
+    import kit  # not at the top: it needs the packages
+
+    pictures = pkgutil.iter_modules([str(ART / "pictures")])
+    families = {module.name: f"pictures.{module.name}" for module in pictures}
+    families |= {name: name for name in ("sound", "screenshots")}
     for name in wanted or families:
         if name not in families:
             sys.exit(f"no family {name}; there are: {', '.join(families)}")
@@ -28,4 +31,6 @@ def main(wanted):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.dont_write_bytecode = True
+    subprocess.run([ART.parent / "packaging" / "install-packages.sh", "art"], check=True)
+    render(sys.argv[1:])

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs those packages of packages.txt that are missing for the purposes named.
-# Usage: install-packages.sh play [test] [check]
+# Usage: install-packages.sh [play] [test] [check] [art]
 set -eu
 
 list="$(dirname "$0")/packages.txt"

@@ -1,7 +1,7 @@
 """The short animations: bursts, impacts, blasts, magic and confetti."""
 
 import kit
-from cel import place
+from brushes import at
 
 from . import blasts, bursts, glitter
 
@@ -21,4 +21,4 @@ STRIPS = (
 
 def render():
     for name, width, height, count, draw in STRIPS:
-        kit.strip(name, width, height, [place(draw(frame), width / 2, height / 2) for frame in range(count)])
+        kit.strip(name, width, height, [at(width / 2, height / 2, draw(frame)) for frame in range(count)])

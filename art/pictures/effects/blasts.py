@@ -1,22 +1,24 @@
 """The two big blasts: a present's fireball and a snowman's frost."""
 
-from cel import faded, fill, line, oval, place, rod, twinkle
+from brushes import at, cord, faded, fill, line, twinkle
 from kit import INK
+from shapes import oval
+from tones import Tones
 
 from .matter import bang, cloud, drop, scatter, streak, thrown
 
-WHITE_HEAT = ("#fffbe0", "#ffe768", "#ffffff")
-YELLOW_HEAT = ("#ffd93b", "#ffa526", "#fff6a8")
-FLAME = ("#ff8a24", "#e8452c", "#ffc542")
-EMBERS = ("#b8504a", "#6f3550", "#ff9a3c")
-SOOT = ("#a79dbb", "#7a6f94", "#d6cfe3")
-SNOW = ("#f2fcff", "#a5d8f5", "#ffffff")
+WHITE_HEAT = Tones("#ffffff", "#fffbe0", "#ffe768")
+YELLOW_HEAT = Tones("#fff6a8", "#ffd93b", "#ffa526")
+FLAME = Tones("#ffc542", "#ff8a24", "#e8452c")
+EMBERS = Tones("#ff9a3c", "#b8504a", "#6f3550")
+SOOT = Tones("#d6cfe3", "#a79dbb", "#7a6f94")
+SNOW = Tones("#ffffff", "#f2fcff", "#a5d8f5")
 FROST_EDGE = "#2f5fae"
 
 
 def ribbon(size):
     """A scrap of the present's wrapping."""
-    return place(rod("M-9 2q4-9 9-2t9-2", "#ff5a8c", 4, 1.8), scale=size / 10)
+    return at(0, 0, cord("M-9 2q4-9 9-2t9-2", "#ff5a8c", 4, 1.8), scale=size / 10)
 
 
 def fire(frame):
@@ -28,7 +30,7 @@ def fire(frame):
     inner = scatter(15, 7, (30, 44, 54, 66, 80)[age], (28, 35, 30, 17, 8)[age])
     ball = cloud(outer, (FLAME, FLAME, EMBERS, SOOT, SOOT)[age], (50, 66, 60, 0, 0)[age], ink=3)
     heat = (YELLOW_HEAT, YELLOW_HEAT, FLAME, EMBERS, SOOT)[age]
-    ball += cloud(inner, heat, edge=INK if age > 1 else FLAME[1], ink=2)
+    ball += cloud(inner, heat, edge=INK if age > 1 else FLAME.shade, ink=2)
     heart = scatter(4, 5, (14, 18, 20, 30, 0)[age], (24, 24, 13, 6, 0)[age])
     ball += cloud(heart, WHITE_HEAT if age < 2 else YELLOW_HEAT, (24, 22, 14, 0, 0)[age], ink=0)
     sparks = scatter(9, 11, (100, 116, 120, 122, 124)[age], (4, 5, 6, 5, 3.4)[age])
@@ -48,11 +50,11 @@ def shard(length):
 def snowflake(radius):
     arm = "M0 0H20M11 0l5-5.5M11 0l5 5.5"
     layers = "".join(
-        place(line(arm, colour, width), turn=60 * i)
+        at(0, 0, line(arm, colour, width), turn=60 * i)
         for colour, width in ((FROST_EDGE, 5.6), ("#fff", 3))
         for i in range(6)
     )
-    return place(layers, scale=radius / 20)
+    return at(0, 0, layers, scale=radius / 20)
 
 
 def frost(frame):
@@ -65,9 +67,9 @@ def frost(frame):
     glints = scatter(33, 8, (84, 108, 112, 114, 116, 118)[frame], (8, 11, 13, 12, 10, 8)[frame])
     heart = bang(8, 8, 50, ("#d9f8ff", "#fff"), 0) if frame < 2 else ""
     if 0 < frame < 5:
-        heart += place(snowflake((38, 50, 36, 18)[frame - 1]), turn=12 * frame)
+        heart += at(0, 0, snowflake((38, 50, 36, 18)[frame - 1]), turn=12 * frame)
     return (
-        faded(chill, (1, 1, 0.9, 0.5, 0, 0)[frame])
+        faded((1, 1, 0.9, 0.5, 0, 0)[frame], chill)
         + cloud(snow, SNOW, edge=FROST_EDGE, ink=2)
         + thrown(shard, long + short)
         + thrown(snowflake, flakes, 20 * frame)

@@ -1,13 +1,15 @@
 """Small bursts: the hatch's slime, a monster's last puff and the weapons' impacts."""
 
-from cel import CREAM, fill, form, line, oval, place
+from brushes import at, fill, inked, line
 from kit import INK
+from shapes import oval
+from solids import cel
+from tones import CANVAS, SLIME, Tones
 
 from .matter import bang, cloud, drop, gold_star, scatter, splat, streak, thrown
 
-SLIME = ("#9be63c", "#4fae35", "#ecffb0")
-SMOKE = ("#f7f3ff", "#bfb2e0", "#ffffff")
-PULP = ("#ff5468", "#d62a52", "#ffb3b0")
+SMOKE = Tones("#ffffff", "#f7f3ff", "#bfb2e0")
+PULP = Tones("#ffb3b0", "#ff5468", "#d62a52")
 
 SLIME_SPURT = (
     "M-12 2C-16-8-26-18-38-17C-40-12-48-13-47-20C-45-29-32-27-25-24C-21-23-20-26-23-31C-26-36-34-39-33-45"
@@ -29,15 +31,16 @@ def splash(frame):
     fan = (-158, -26)
     drops = scatter(3, 8, (54, 106, 112, 116)[frame], (4, 5, 7, 5)[frame], fan)
     spray = scatter(8, 5, (0, 0, 36, 80)[frame], (0, 0, 4, 5.5)[frame], fan)
-    bubbles = "".join(line(oval(*at), SLIME[2], 1.3) for at in ((-6, -20, 3.4), (9, -28, 2.2), (6, -11, 1.6)))
-    spurt = form(SLIME_SPURT, SLIME, 3.5, bubbles, 2.2)
-    body = (place(spurt, scale=0.8, y_scale=0.62), place(spurt, scale=1.3), form(SLIME_TORN, SLIME, 3, ink=2.2), "")
-    return place(thrown(drop(SLIME), drops + spray) + body[frame], -12, 36, 12)
+    bubbles = "".join(line(oval(*spot), SLIME.light, 1.3) for spot in ((-6, -20, 3.4), (9, -28, 2.2), (6, -11, 1.6)))
+    spurt = cel(SLIME_SPURT, SLIME, bubbles, depth=3.5, edge=2.2)
+    torn = cel(SLIME_TORN, SLIME, depth=3, edge=2.2)
+    body = (at(0, 0, spurt, scale=0.8, y_scale=0.62), at(0, 0, spurt, scale=1.3), torn, "")
+    return at(-12, 36, thrown(drop(SLIME), drops + spray) + body[frame], turn=12)
 
 
 def knocked_out_face():
     eyes = line("M-13-10l8 8m0-8l-8 8M5-11l8 8m0-8l-8 8", INK, 2.8)
-    tongue = fill("M0 7v6c0 7 9 7 9 0v-7z", "#ff7d9c", 1.8)
+    tongue = inked("M0 7v6c0 7 9 7 9 0v-7z", "#ff7d9c", 1.8)
     return eyes + tongue + line("M-9 9q9-5 20-2", INK, 2.4)
 
 
@@ -48,7 +51,7 @@ def death_puff(frame):
     balls = scatter(5, 8, (17, 24, 28, 33, 37, 40, 42)[age], (16, 20, 19, 15, 11, 7, 3.6)[age])
     smoke = cloud(balls, SMOKE, (20, 27, 26, 20, 0, 0, 0)[age])
     wisps = cloud(scatter(9, 4, 5 * age - 8, (0, 0, 0, 0, 8, 5.5, 3)[age]), SMOKE)
-    face = place(knocked_out_face(), 0, -age / 2, 5 * age - 10, (0.8, 1.1, 1.1, 0.85)[age]) if age < 4 else ""
+    face = at(0, -age / 2, knocked_out_face(), scale=(0.8, 1.1, 1.1, 0.85)[age], turn=5 * age - 10) if age < 4 else ""
     stars = scatter(2, 3, (30, 37, 40, 41, 42, 43, 44)[age], (5, 8, 8, 8, 7, 6, 4)[age], (-200, 20))
     return smoke + wisps + face + thrown(gold_star, stars, 25 * age)
 
@@ -56,7 +59,7 @@ def death_puff(frame):
 def anvil_impact(frame):
     """A clang, a ring of dust and the stars that the victim sees."""
     clang = bang(7, 10, (52, 72, 44)[frame], ("#ff9a2b", "#ffe14d", "#fff")) if frame < 3 else ""
-    dust = cloud(scatter(12, 10, (0, 32, 42, 50, 56, 60)[frame], (0, 17, 20, 16, 10, 5)[frame]), CREAM)
+    dust = cloud(scatter(12, 10, (0, 32, 42, 50, 56, 60)[frame], (0, 17, 20, 16, 10, 5)[frame]), CANVAS)
     sparks = scatter(6, 11, (64, 72, 73, 73, 73, 73)[frame], (20, 26, 22, 12, 0, 0)[frame])
     stars = scatter(21, 5, (0, 42, 52, 58, 62, 66)[frame], (0, 11, 15, 14, 11, 7)[frame])
     return thrown(streak("#fff"), sparks) + dust + clang + thrown(gold_star, stars, 28 * frame)
@@ -66,19 +69,20 @@ def rind(size):
     """A broken piece of watermelon, skin to the right."""
     outline = "M3-11Q14 0 3 11L-3 7-2 4-9 1-4-3-5-6z"
     skin = line("M0-11Q10 0 0 11", "#f2ffd0", 3) + line("M3-11Q14 0 3 11", "#3fae45", 6)
-    piece = form(outline, PULP, 1.5, skin + fill(oval(-1, -1, 1.6, 1), INK), 2)
-    return place(piece, scale=size / 11)
+    piece = cel(outline, PULP, skin + fill(oval(-1, -1, 1.6, 1), INK), depth=1.5, edge=2)
+    return at(0, 0, piece, scale=size / 11)
 
 
 def pip(size):
-    return place(fill("M-4 0Q3-4 3.5 0Q3 4-4 0z", INK), scale=size / 3.5)
+    return at(0, 0, fill("M-4 0Q3-4 3.5 0Q3 4-4 0z", INK), scale=size / 3.5)
 
 
 def melon_impact(frame):
     blot = ""
     if frame < 3:
         radius, waist = ((33, 0.62), (46, 0.48), (40, 0.24))[frame]
-        blot = form(splat(4, 9, radius, waist), PULP, 3, fill(splat(1, 6, radius * waist * 0.8, 0.6), "#ff8b8b"), 2.4)
+        blot = cel(splat(4, 9, radius, waist), PULP, fill(splat(1, 6, radius * waist * 0.8, 0.6), "#ff8b8b"),
+                   depth=3, edge=2.4)
     juice = scatter(11, 10, (0, 0, 42, 43, 44, 46)[frame], (0, 0, 3.6, 4.6, 3.6, 2.2)[frame])
     mush = scatter(14, 6, (0, 0, 0, 19, 26, 31)[frame], (0, 0, 0, 5.5, 3.8, 2.2)[frame])
     pips = scatter(17, 7, (11, 19, 26, 32, 38, 42)[frame], (3.4, 3.6, 3.4, 3.2, 3, 2.4)[frame])

@@ -2,12 +2,15 @@
 
 import math
 
-from cel import faded, fill, form, line, oval, place, polar, polygon, rod, twinkle
+from brushes import at, cord, faded, fill, inked, line, twinkle
+from shapes import oval, polar, polyline
+from solids import cel
+from tones import Tones
 
 from .matter import bang, cloud, gold_star, scatter, streak, thrown
 
-HEX_FIRE = ("#b45cff", "#7433d6", "#eec2ff")
-HEX_SMOKE = ("#c9a0f5", "#8d62cf", "#f3e2ff")
+HEX_FIRE = Tones("#eec2ff", "#b45cff", "#7433d6")
+HEX_SMOKE = Tones("#f3e2ff", "#c9a0f5", "#8d62cf")
 HEX_GLOW = "#c8ff6b"
 
 FLAMES = (
@@ -25,8 +28,8 @@ def sparkles(frame):
     flare = ""
     if frame < 3:
         radius = (34, 50, 24)[frame]
-        flare = faded(line(oval(0, 0, 16 + 15 * frame), "#fff", 5 - 1.7 * frame), 0.8)
-        flare += place(twinkle(0, 0, radius * 0.7, "#ffe14d"), turn=45) + twinkle(0, 0, radius)
+        flare = faded(0.8, line(oval(0, 0, 16 + 15 * frame), "#fff", 5 - 1.7 * frame))
+        flare += at(0, 0, twinkle(0, 0, radius * 0.7, "#ffe14d"), turn=45) + twinkle(0, 0, radius)
     winking = (twinkle(bit.x, bit.y, bit.size * (1, 0.55)[(i + frame) % 2]) for i, bit in enumerate(glints))
     return (
         thrown(streak("#fff3a6"), trails)
@@ -40,32 +43,33 @@ def sparkles(frame):
 def magic_circle(radius, turn):
     """A ring of runes lying on the ground."""
     runes = "".join(
-        place(line(("M-4-4l4 8 4-8", "M-3-4v8l6-4z", "M-4-3h8l-8 6h8")[i % 3], HEX_GLOW, 2.4),
-              *polar(turn + 30 * i, radius - 10), turn + 30 * i + 90)
+        at(*polar(turn + 30 * i, radius - 10),
+           line(("M-4-4l4 8 4-8", "M-3-4v8l6-4z", "M-4-3h8l-8 6h8")[i % 3], HEX_GLOW, 2.4), turn=turn + 30 * i + 90)
         for i in range(12)
     )
-    ring = fill(oval(0, 0, radius), "#4a2391", 5) + line(oval(0, 0, radius - 20), HEX_GLOW, 3)
-    return place(ring + line(oval(0, 0, radius - 3), HEX_GLOW, 3) + runes, y_scale=0.3)
+    ring = inked(oval(0, 0, radius), "#4a2391", 5) + line(oval(0, 0, radius - 20), HEX_GLOW, 3)
+    return at(0, 0, ring + line(oval(0, 0, radius - 3), HEX_GLOW, 3) + runes, y_scale=0.3)
 
 
 def summoning(frame):
     """Witch-fire leaps from a magic circle at the summoner's feet and leaves as wisps."""
     circle = magic_circle((62, 88, 92)[frame], 14 * frame) if frame < 3 else ""
-    inner = place(fill(FLAMES, "#e9b8ff"), 0, 3, 0, -0.7, 0.68) + place(fill(FLAMES, "#fff"), 0, 6, 0, 0.42, 0.4)
-    flames = form(FLAMES, HEX_FIRE, 6, inner)
+    inner = at(0, 3, fill(FLAMES, "#e9b8ff"), scale=-0.7, y_scale=0.68)
+    inner += at(0, 6, fill(FLAMES, "#fff"), scale=0.42, y_scale=0.4)
+    flames = cel(FLAMES, HEX_FIRE, inner, depth=6)
     blaze = (
-        place(flames, scale=0.6, y_scale=0.45) + place(bang(3, 8, 34, (HEX_GLOW, "#fff"), 0), 0, -12),
+        at(0, 0, flames, scale=0.6, y_scale=0.45) + at(0, -12, bang(3, 8, 34, (HEX_GLOW, "#fff"), 0)),
         flames,
-        place(flames, scale=-0.85, y_scale=0.62),
+        at(0, 0, flames, scale=-0.85, y_scale=0.62),
         "",
     )[frame]
     sky = (-170, -10)
     wisps = scatter(4, 6, (0, 0, 94, 102)[frame], (0, 0, 1.1, 0.75)[frame], (-155, -25))
     smoke = scatter(7, 9, (0, 0, 62, 70)[frame], (0, 0, 22, 19)[frame], (-195, 15))
     glints = scatter(12, 7, (58, 90, 88, 92)[frame], (7, 10, 9, 7)[frame], sky)
-    scene = circle + place(cloud(smoke, HEX_SMOKE), 0, -8) + blaze
-    scene += "".join(place(form(WISP, HEX_FIRE, 3, ink=2.2), bit.x, bit.y, 0, bit.size) for bit in wisps)
-    return place(scene + "".join(twinkle(bit.x, bit.y, bit.size, HEX_GLOW, 1) for bit in glints), 0, 26)
+    scene = circle + at(0, -8, cloud(smoke, HEX_SMOKE)) + blaze
+    scene += "".join(at(bit.x, bit.y, cel(WISP, HEX_FIRE, depth=3, edge=2.2), scale=bit.size) for bit in wisps)
+    return at(0, 26, scene + "".join(twinkle(bit.x, bit.y, bit.size, HEX_GLOW, 1) for bit in glints))
 
 
 def confetti(frame):
@@ -74,8 +78,9 @@ def confetti(frame):
     face = math.cos(2 * phase + 0.6)
     height = 2.5 + 7.5 * abs(face)
     slip = f"M-16 {-height}q16 {6 * face} 32 0v{2 * height}q-16 {6 * face} -32 0z"
-    paper = form(slip, ("#fff", "#d0d0d0", "#fff") if face > 0 else ("#d6d6d6", "#aaa", "#eee"), 2.5, ink=1.6)
-    coil = polygon((k - 12, 4.5 * math.sin(k / 2.6 + 3 * phase)) for k in range(25)).removesuffix("z")
+    side = Tones("#fff", "#fff", "#d0d0d0") if face > 0 else Tones("#eee", "#d6d6d6", "#aaa")
+    paper = cel(slip, side, depth=2.5, edge=1.6)
+    coil = polyline((k - 12, 4.5 * math.sin(k / 2.6 + 3 * phase)) for k in range(25))
     swing, lag = math.sin(phase), math.sin(phase - 2.2)
-    streamer = place(rod(coil, "#f2f2f2", 3.2, 1.1), 48 * lag, -7 - 6 * lag * lag, 70 - 35 * lag, 0.9)
-    return streamer + place(paper, 44 * swing, 13 - 13 * swing * swing, -32 * swing)
+    streamer = at(48 * lag, -7 - 6 * lag * lag, cord(coil, "#f2f2f2", 3.2, 1.1), scale=0.9, turn=70 - 35 * lag)
+    return streamer + at(44 * swing, 13 - 13 * swing * swing, paper, turn=-32 * swing)

@@ -4,8 +4,11 @@ import math
 import random
 from typing import NamedTuple
 
-from cel import GOLD, fill, form, line, oval, place, point, polar, star
+from brushes import at, fill, inked, line
 from kit import INK
+from shapes import oval, point, polar, star
+from solids import cel
+from tones import GOLD
 
 
 class Bit(NamedTuple):
@@ -27,7 +30,7 @@ def scatter(seed, count, reach, size, arc=(0, 360)):
 
 def thrown(draw, bits, spin=0):
     """Draws each bit at its size, heading outwards."""
-    return "".join(place(draw(bit.size), bit.x, bit.y, bit.angle + spin) for bit in bits)
+    return "".join(at(bit.x, bit.y, draw(bit.size), turn=bit.angle + spin) for bit in bits)
 
 
 def billow(bit):
@@ -41,11 +44,11 @@ def billow(bit):
     return path + "z"
 
 
-def cloud(bits, palette, core=0, edge=INK, ink=2.4):
+def cloud(bits, tones, core=0, edge=INK, ink=2.4):
     """Balls of smoke under one outline, with one of radius `core` in their middle."""
     balls = sorted(bits, key=lambda bit: -bit.y) + ([Bit(0, 0, 20, core)] if core else [])
     edges = "".join(line(billow(ball), edge, 2 * min(ink, ball.size / 7)) for ball in balls)
-    return edges + "".join(form(billow(ball), palette, ball.size * 0.26, ink=0) for ball in balls)
+    return edges + "".join(cel(billow(ball), tones, depth=ball.size * 0.26, edge=0) for ball in balls)
 
 
 def flash(seed, tips, radius, waist=0.3):
@@ -60,7 +63,7 @@ def flash(seed, tips, radius, waist=0.3):
 def bang(seed, tips, radius, colours, ink=2.6):
     """Flashes one inside the other, the colours from the outermost in."""
     return "".join(
-        fill(flash(seed, tips, radius * (1 - layer / (len(colours) + 0.6))), colour, 0 if layer else ink)
+        inked(flash(seed, tips, radius * (1 - layer / (len(colours) + 0.6))), colour, 0 if layer else ink)
         for layer, colour in enumerate(colours)
     )
 
@@ -80,19 +83,19 @@ def splat(seed, arms, radius, waist):
     return path + "z"
 
 
-def drop(palette):
+def drop(tones):
     """Draws drops of that liquid flying to the right, tail behind."""
 
     def draw(r):
         outline = f"M{-2.2 * r} 0Q{-r} {-r * 0.4} {-r * 0.4} {-r * 0.9}A{r} {r} 0 1 1 {-r * 0.4} {r * 0.9}"
         outline += f"Q{-r} {r * 0.4} {-2.2 * r} 0z"
-        return fill(outline, palette[0], min(2, r / 2)) + fill(oval(r * 0.1, -r * 0.3, r * 0.4, r * 0.25), palette[2])
+        return inked(outline, tones.base, min(2, r / 2)) + fill(oval(r * 0.1, -r * 0.3, r * 0.4, r * 0.25), tones.light)
 
     return draw
 
 
 def gold_star(size):
-    return form(star(size), GOLD, size / 5, ink=min(1.8, size / 4.5))
+    return cel(star(size), GOLD, depth=size / 5, edge=min(1.8, size / 4.5))
 
 
 def streak(colour):

@@ -1,11 +1,14 @@
 """The bad bird: a pot-bellied vulture that hangs in the runner's way."""
 
-from cel import CREAM, GOLD, fill, form, line, oval, place, rod
+from brushes import at, cord, fill, inked, line
 from kit import INK
+from shapes import oval
+from solids import cel
+from tones import CANVAS, GOLD, Tones
 
-PLUMAGE = ("#8a78e0", "#5a49ad", "#c3b8ff")
-FAR_PLUMAGE = ("#6453b8", "#463889", "#8a78e0")
-SKIN = ("#ffa9a0", "#e0707f", "#ffdcd0")
+PLUMAGE = Tones("#e2dcff", "#a796f5", "#7361cc")
+FAR_PLUMAGE = Tones("#a796f5", "#7e6cd6", "#5a49ad")
+SKIN = Tones("#ffdcd0", "#ffa9a0", "#e0707f")
 
 WING = (
     "M8 6C14-10 10-30-4-40C-18-50-38-52-54-50C-56-43-48-39-42-38C-49-37-55-34-56-30C-52-24-43-24-37-25"
@@ -29,47 +32,47 @@ HEAD = (
 FLAP = ((4, 1, 0), (14, 1.02, 1), (-14, 0.45, 0), (-22, -0.85, -4), (-8, 0.72, -2))
 
 
-def wing(palette, turn, height):
+def wing(tones, turn, height):
     tips = line("M-54-50C-60-30-48-10-31 0", "#fff4dc", 17)
     quills = line("M-42-38q12 0 20 5M-37-25q10-1 17 3M-28-14q7-2 13 0", INK, 1.8)
-    coverts = line("M-12-34q-6 6 0 9q-5 7 2 9q-2 7 5 8", palette[2], 2)
-    return place(form(WING, palette, 4, tips + quills + coverts), turn=turn, y_scale=height)
+    coverts = line("M-12-34q-6 6 0 9q-5 7 2 9q-2 7 5 8", tones.light, 2)
+    return at(0, 0, cel(WING, tones, tips + quills + coverts), y_scale=height, turn=turn)
 
 
 def leg(x, y, swing):
-    toes = rod("M0 0V11M0 11q-6 1-7 6M0 11q1 4 0 8M0 11q7 0 8 6", GOLD[0], 3, 1.9)
-    return place(toes + fill("M-8-8Q-9 1-5 4L-2 2L1 5L3 2L6 3Q9-2 8-8z", PLUMAGE[1], 2), x, y, swing)
+    toes = cord("M0 0V11M0 11q-6 1-7 6M0 11q1 4 0 8M0 11q7 0 8 6", GOLD.base, 3, 1.9)
+    return at(x, y, toes + inked("M-8-8Q-9 1-5 4L-2 2L1 5L3 2L6 3Q9-2 8-8z", PLUMAGE.shade, 2), turn=swing)
 
 
 def head(gape):
-    tuft = rod("M101 16q-3-7-10-7M105 15q0-7-4-10", "#ff5468", 2.2, 1.5)
-    jaw = place(form("M0-2L21 0Q16 10 2 8Q-3 4 0-2z", GOLD, 2.5, ink=2.4), 116, 45, gape)
+    tuft = cord("M101 16q-3-7-10-7M105 15q0-7-4-10", "#ff5468", 2.2, 1.5)
+    jaw = at(116, 45, cel("M0-2L21 0Q16 10 2 8Q-3 4 0-2z", GOLD, depth=2.5, edge=2.4), turn=gape)
     throat = fill("M115 42L136 43L128 51L116 50z", "#8c2747")
-    beak = form("M119 31C130 24 146 28 148 41C149 48 146 54 142 57C142 50 139 46 134 46L113 47Q112 38 119 31z", GOLD, 3,
-                fill(oval(127, 34, 2, 1.3), INK) + fill("M138 20q-2 16 4 40h14V20z", "#f5662d"), 2.6)
-    far_eye = fill(oval(122, 26, 5.5, 6.5), "#fff", 2) + fill(oval(124, 27, 2.2), INK)
-    eye = fill(oval(107, 31, 8.5, 9), "#fff", 2.2) + fill(oval(110.5, 32, 3.6), INK)
+    beak = cel("M119 31C130 24 146 28 148 41C149 48 146 54 142 57C142 50 139 46 134 46L113 47Q112 38 119 31z", GOLD,
+               fill(oval(127, 34, 2, 1.3), INK) + fill("M138 20q-2 16 4 40h14V20z", "#f5662d"), depth=3, edge=2.6)
+    far_eye = inked(oval(122, 26, 5.5, 6.5), "#fff", 2) + fill(oval(124, 27, 2.2), INK)
+    eye = inked(oval(107, 31, 8.5, 9), "#fff", 2.2) + fill(oval(110.5, 32, 3.6), INK)
     eye += fill(oval(109.4, 31, 1.1), "#fff")
-    scowl = fill("M96 21L116 28L116 22Q106 15 96 21z", SKIN[1]) + line("M95 21L116 29L129 19", INK, 4)
-    wrinkles = line("M93 51q5 3 10 1M94 57q4 2 8 1M100 42q5 3 10 1", SKIN[1], 1.6)
-    return tuft + form(HEAD, SKIN, 3.5, wrinkles) + far_eye + throat + jaw + beak + eye + scowl
+    scowl = fill("M96 21L116 28L116 22Q106 15 96 21z", SKIN.shade) + line("M95 21L116 29L129 19", INK, 4)
+    wrinkles = line("M93 51q5 3 10 1M94 57q4 2 8 1M100 42q5 3 10 1", SKIN.shade, 1.6)
+    return tuft + cel(HEAD, SKIN, wrinkles, depth=3.5) + far_eye + throat + jaw + beak + eye + scowl
 
 
 def bird(frame):
     """It glides on frame 1; the other frames are one beat of its wings."""
     turn, height, lift = FLAP[frame]
-    belly = fill("M70 120C62 96 80 76 104 76L120 90L104 120z", "#d9d0ff")
-    belly += line("M80 96q4 5 8 0M92 92q4 5 8 0M84 106q4 5 8 0", PLUMAGE[0], 1.8)
+    belly = fill("M70 120C62 96 80 76 104 76L120 90L104 120z", "#f6f2ff")
+    belly += line("M80 96q4 5 8 0M92 92q4 5 8 0M84 106q4 5 8 0", PLUMAGE.base, 1.8)
     quills = line("M8 72Q6 96 25 114", "#fff4dc", 13) + line("M19 89h16M27 100l11-5", INK, 1.8)
-    tail = form(TAIL, FAR_PLUMAGE, 3, quills)
+    tail = cel(TAIL, FAR_PLUMAGE, quills, depth=3)
     parts = (
-        place(wing(FAR_PLUMAGE, turn + 24 * height, height), 78, 64, 0, 0.84),
-        place(tail, 0, -lift),
+        at(78, 64, wing(FAR_PLUMAGE, turn + 24 * height, height), scale=0.84),
+        at(0, -lift, tail),
         leg(88, 113, -24 - 3 * lift),
         leg(64, 114.5, 14 - 3 * lift),
-        form(BODY, PLUMAGE, 7, belly),
-        form(RUFF, CREAM, 4, ink=2.6),
-        place(head((12, 18, 28, 34, 20)[frame]), 0, 2 - lift / 2),
-        place(wing(PLUMAGE, turn, height), 64, 78),
+        cel(BODY, PLUMAGE, belly, depth=7),
+        cel(RUFF, CANVAS, edge=2.6),
+        at(0, 2 - lift / 2, head((12, 18, 28, 34, 20)[frame])),
+        at(64, 78, wing(PLUMAGE, turn, height)),
     )
-    return place("".join(parts), 0, lift)
+    return at(0, lift, "".join(parts))

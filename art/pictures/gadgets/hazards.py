@@ -1,44 +1,44 @@
 """Spikes, the thorn ball and the crumbling plank. They are pale or pale-tipped, to show under the night tint."""
 
-from cel import IRON, clipped, faded, fill, form, line, oval, place, polar, rivet, slab
+from brushes import at, faded, fill, inked, line, rivets
 from kit import INK
+from shapes import box, oval
+from solids import cel, flat
+from tones import DARK_IRON, Tones
 
-BURR = ("#c85ad6", "#8235a8", "#f5b3f7")
-DRIFTWOOD = ("#f5e2bd", "#c9a67c", "#fffaea")
+BURR = Tones("#ffc4d8", "#ff5c94", "#c42c80")
+DRIFTWOOD = Tones("#fffaea", "#f5e2bd", "#c9a67c")
 
 
 def spike(length, half):
     """A steel cone with a red point, standing on the origin and pointing right."""
     outline = f"M0 {-half}Q{length * 0.55} {-half * 0.7} {length} 0Q{length * 0.55} {half * 0.7} 0 {half}z"
-    tip = fill(f"M{length - 15} -20q-5 20 0 40h20v-40z", "#ff4b45")
-    shade = faded(fill(f"M0 {half * 0.2}L{length} 0V20H0z", "#3f4a8a"), 0.42)
-    gleam = line(f"M6 {-half * 0.5}L{length * 0.55} {-half * 0.28}", "#fff", 2.6)
-    return fill(outline, "#e6eef8") + clipped(tip + shade + gleam, outline) + line(outline, INK, 3)
+    tip = fill(f"M{length - 13} -20q-5 20 0 40h20v-40z", "#ff3030")
+    shade = faded(0.42, fill(f"M0 {half * 0.2}L{length} 0V20H0z", "#7f8cc8"))
+    return flat(outline, "#fff", tip, shade, edge=3)
 
 
 def spikes():
-    behind = "".join(place(spike(38, 9), 14, y) for y in (35, 65))
-    front = place(spike(50, 12.5), 14, 22, -4) + place(spike(50, 12.5), 14, 78, 4) + place(spike(57, 14), 14, 50)
+    behind = "".join(at(14, y, spike(38, 9)) for y in (35, 65))
+    front = at(14, 22, spike(50, 12.5), turn=-4) + at(14, 78, spike(50, 12.5), turn=4) + at(14, 50, spike(57, 14))
     stripes = "".join(fill(f"M0 {y}l20-12v10l-20 12z", INK) for y in range(10, 110, 20))
-    plate = form(slab(3, 3, 14, 94, 4), ("#ffd93b", "#e8a01c", "#fff6a8"), 3, faded(stripes, 0.85))
-    collars = "".join(form(slab(15, y - 13, 6, 26, 2), IRON, 1.5, ink=2.2) for y in (22, 50, 78))
+    plate = cel(box(3, 3, 14, 94, 4), Tones("#fff6a8", "#ffd93b", "#e8a01c"), faded(0.85, stripes), depth=3)
+    collars = "".join(cel(box(15, y - 13, 6, 26, 2), DARK_IRON, depth=1.5, edge=2.2) for y in (22, 50, 78))
     return behind + front + plate + collars
 
 
 def thorn_ball():
-    """A burr with a mad grin."""
-    thorn = form("M0-8Q10-4 22 1Q10 3 0 8z", ("#fff8dc", "#d9bf94", "#fff"), 2.5, ink=2.4)
-    short = "".join(place(thorn, *polar(20 + 40 * i, 27), 20 + 40 * i, 0.68) for i in range(9))
-    long = "".join(place(thorn, *polar(40 * i, 25.5), 40 * i, 1, 1.25) for i in range(9))
-    hide = "M-33-3C-34-22-18-34 1-33C20-34 34-19 33 0C34 19 19 34-1 33C-20 33-33 18-33-3z"
-    warts = "".join(fill(oval(*at), BURR[1]) for at in ((-24, 6, 2.4), (-8, -26, 2), (10, -25, 2.6), (26, -9, 1.8)))
-    eyes = fill("M-22-15L-2-7C-2 4-23 5-22-15zM23-17L3-7C5 3 25 2 23-17z", "#fff8a0", 2.2)
+    """A burr with a mad grin. It kills out to the frame's edge, so its thorns stand close."""
+    thorn = cel("M31-11Q39-4 47.7 0Q39 4 31 11z", Tones("#fffbe6", "#fff8dc", "#e8d2a8"), depth=2, edge=2.4)
+    thorns = "".join(at(0, 0, thorn, turn=30 * i) for i in range(12))
+    stubs = "".join(at(0, 0, thorn, scale=0.95, turn=30 * i + 15) for i in range(12))
+    hide = "M-36-3C-36-23-19-36 1-36C21-36 36-20 36 0C36 20 20 36-1 36C-21 36-36 19-36-3z"
+    warts = fill(oval(-26, 6, 2.4) + oval(-8, -26, 2) + oval(10, -25, 2.6) + oval(28, -5, 1.8), BURR.shade)
+    eyes = inked("M-23-16L-2-7C-2 6-25 7-23-16zM24-18L3-7C5 5 27 4 24-18z", "#fff", 2.2)
     eyes += fill(oval(-9, -5, 3.2) + oval(12, -6, 2.6), INK) + line("M-25-17L-1-7M26-19L2-7", INK, 3.8)
-    mouth = "M-19 8Q0 15 21 6C19 28-14 31-19 8z"
-    fangs = fill("M-19 5l5 13 5-7 5 9 5-8 5 7 4-9 5 6 6-13zM-10 29l4-7 4 5 5-6 4 7z", "#fff", 1.3)
-    grin = fill(mouth, "#5c1438") + clipped(fangs, mouth) + line(mouth, INK, 2.4)
-    body = place(form(hide, BURR, 6, warts) + eyes + grin, scale=0.94)
-    return place(short + long + body, 50, 50)
+    fangs = inked("M-19 5l5 13 5-7 5 9 5-8 5 7 4-9 5 6 6-13zM-10 29l4-7 4 5 5-6 4 7z", "#fff", 1.3)
+    grin = flat("M-19 8Q0 15 21 6C19 28-14 31-19 8z", "#5c1438", fangs, edge=2.4)
+    return at(50, 50, stubs, thorns, cel(hide, BURR, depth=6), at(0, 0, warts, eyes, grin, scale=1.06))
 
 
 # The plank's pieces from left to right: outline, middle, and how far it tips as it falls.
@@ -56,17 +56,18 @@ def plank(frame):
     """A worm-eaten board, pale because the worlds tint it, that sags, snaps and goes to splinters."""
     holes = oval(73, 23, 1.8) + oval(101, 15, 1.6) + oval(108, 17, 1.2)
     marks = line(GRAIN + oval(146, 23, 6, 3), "#a9825c", 1.4) + fill(holes, "#6b4a3a")
-    marks += rivet(14, 20, 2.2, "#b8c0d4") + rivet(195, 19, 2.2, "#b8c0d4")
+    marks += rivets((14, 20), (195, 19), colour="#b8c0d4")
     size, tip = (1, 0.97, 0.86, 0.68, 0.46, 0.24)[frame], (0, 0.14, 0.4, 0.8, 1.5, 2.4)[frame]
     board = ""
     for outline, middle, lean in PIECES:
-        piece = place(form(outline, DRIFTWOOD, 4, marks, 2.4), -middle, -20)
+        piece = at(-middle, -20, cel(outline, DRIFTWOOD, marks, edge=2.4))
         sag = frame * (1.6 - abs(middle - 105) / 110)
-        board += place(piece, middle, 20 + sag, lean * tip, size)
+        board += at(middle, 20 + sag, piece, scale=size, turn=lean * tip)
     if frame == 0:
         return board
-    splinter = fill("M-4-1L4-2L1 2z", DRIFTWOOD[0], 1.2)
+    splinter = inked("M-4-1L4-2L1 2z", DRIFTWOOD.base, 1.2)
     for i, x in enumerate((44, 85, 124, 165)):
-        board += place(splinter, x + frame * (i - 1.5), (7, 7, 10, 17, 27)[frame - 1] + i % 2 * 2, 50 * frame + 70 * i)
-        board += place(splinter, x - frame, 29 + frame, 90 * i - 40 * frame, 0.8)
+        fallen = (7, 7, 10, 17, 27)[frame - 1] + i % 2 * 2
+        board += at(x + frame * (i - 1.5), fallen, splinter, turn=50 * frame + 70 * i)
+        board += at(x - frame, 29 + frame, splinter, scale=0.8, turn=90 * i - 40 * frame)
     return board

@@ -2,14 +2,16 @@
 
 import math
 
-from cel import GOLD, IRON, RED, STEEL, WOOD
-from cel import clipped, fill, form, line, oval, place, polygon, rivet, rod, slab, star, twinkle
+from brushes import at, backlit, cord, fill, inked, line, rivets, twinkle, within
 from kit import INK
+from shapes import box, oval, polygon, star
+from solids import cel, flat
+from tones import DARK_IRON, GOLD, PALE_WOOD, RED, STEEL, Tones
 
-VIOLET = ("#a566f2", "#6b3cc4", "#dcb8ff")
-AQUA = ("#6ff5ee", "#25b5d6", "#ffffff")
-BOARD = ("#3d59c9", "#2b3a94", "#7fa0ff")
-GUN_METAL = ("#7f8cb8", "#4d5385", "#c5d0f0")
+VIOLET = Tones("#dcb8ff", "#a566f2", "#6b3cc4")
+AQUA = Tones("#ffffff", "#6ff5ee", "#25b5d6")
+BOARD = Tones("#7fa0ff", "#3d59c9", "#2b3a94")
+GUN_METAL = Tones("#dfe6fa", "#98a6d2", "#626aa0")
 
 BEAM = "M24 152C24 110 14 60 7 6Q50-4 93 6C86 60 76 110 76 152z"
 BEAM_LIGHT = (
@@ -33,39 +35,46 @@ def lifting_beam(frame):
         if y > 6:
             side = 21 + (150 - y) * 0.1
             motes = twinkle(50 - side, y + 8, 5 * size) + fill(oval(50 + side, y - 2, 2.4 * size), "#fff")
-            beam += place(form(UP_ARROW, AQUA, 3, ink=2.6), 50, y, 0, size) + motes
+            beam += at(50, y, cel(UP_ARROW, AQUA, depth=3, edge=2.6), scale=size) + motes
     return beam
 
 
 def gravity_changer(frame):
     """A dish between two coils that beams upwards."""
-    coil = rod("M0 0C-9-10-9-24-6-38", STEEL[0], 4)
-    coil += "".join(rod(f"M{x - 5} {y}h10", GOLD[0], 3, 1.7) for x, y in ((-5, -13), (-7, -20), (-7, -27)))
-    coil += form(oval(-6, -41, 7), RED, 2.5, ink=2.4)
-    coil += place(twinkle(0, 0, (6, 9, 4)[frame], "#fff9b0"), -5, -50, 30 * frame)
-    coils = place(coil, 18, 166) + place(coil, 82, 166, 0, -1, 1)
+    coil = cord("M0 0C-9-10-9-24-6-38", STEEL.base, 4, 2)
+    coil += "".join(cord(f"M{x - 5} {y}h10", GOLD.base, 3, 1.7) for x, y in ((-5, -13), (-7, -20), (-7, -27)))
+    coil += cel(oval(-6, -41, 7), RED, depth=2.5, edge=2.4)
+    coil += at(-5, -50, twinkle(0, 0, (6, 9, 4)[frame], "#fff9b0"), turn=30 * frame)
+    coils = at(18, 166, coil) + at(82, 166, coil, flip=True)
     lamps = "".join(
-        fill(oval(32 + 18 * i, 170 + i % 2, 4), "#fff36b" if i == frame else "#4a2391", 1.8) for i in range(3)
+        inked(oval(32 + 18 * i, 170 + i % 2, 4), "#fff36b" if i == frame else "#4a2391", 1.8) for i in range(3)
     )
-    housing = form("M18 154Q50 146 82 154C90 160 93 170 92 178H8C7 170 10 160 18 154z", VIOLET, 4) + lamps
-    dish = form("M17 149Q50 157 83 149Q86 156 80 159Q50 166 20 159Q14 156 17 149z", STEEL, 2.5, ink=2.6)
-    lens = fill(oval(50, 149, 33, 6), AQUA[0], 2.6) + fill(oval(50, 149, 22, 3), "#fff")
-    foot = form(slab(3, 176, 94, 6.4, 3), IRON, 1.5, ink=2.6)
+    housing = cel("M18 154Q50 146 82 154C90 160 93 170 92 178H8C7 170 10 160 18 154z", VIOLET) + lamps
+    dish = cel("M17 149Q50 157 83 149Q86 156 80 159Q50 166 20 159Q14 156 17 149z", STEEL, depth=2.5, edge=2.6)
+    lens = inked(oval(50, 149, 33, 6), AQUA.base, 2.6) + fill(oval(50, 149, 22, 3), "#fff")
+    foot = cel(box(3, 176, 94, 6.4, 3), DARK_IRON, depth=1.5, edge=2.6)
     return lens + lifting_beam(frame) + coils + housing + dish + foot
 
 
+def jet(length):
+    """A nozzle that hangs from the origin, and its flame."""
+    tongue = f"M-7 0Q-10 {length * 0.5} 0 {length}Q10 {length * 0.5} 7 0z"
+    flame = flat(tongue, "#ff9326", at(0, 0, fill(tongue, "#fff3a0"), scale=0.55, y_scale=0.68), edge=2)
+    return at(0, 6, flame) + cel("M-7-3H7L11 9Q0 12-11 9z", STEEL, depth=2.5, edge=2.4)
+
+
 def speed_up(frame):
-    """An arrow-shaped fairground sign on two posts, with light running through its chevrons."""
-    posts = "".join(form(f"M{x} 56h11l1 41.5h-13z", WOOD, 3, line(f"M{x + 5} 78v12", WOOD[1], 1.4)) for x in (28, 70))
+    """An arrow-shaped fairground sign with running lights. It hovers, since levels place it at several heights."""
+    jets = "".join(at(x, 66, jet((25, 19, 22)[(frame + i) % 3])) for i, x in enumerate((32, 68)))
     chevrons = ""
     for i in range(3):
         colour, size = (("#fff", 1.1), ("#ffb52e", 0.95), ("#ffe14d", 1))[(i - frame) % 3]
-        chevrons += place(fill(CHEVRON, colour, 2), 30 + 24 * i, 39, -1, size)
+        chevrons += at(30 + 24 * i, 39, inked(CHEVRON, colour, 2), scale=size, turn=-1)
     sockets = [(18 + 14 * i, 18 - 0.4 * i) for i in range(5)] + [(18 + 14 * i, 62.8 - 0.4 * i) for i in range(5)]
     bulbs = "".join(
-        fill(oval(x, y, 2.8), "#fff9b0" if i % 5 % 3 == frame else GOLD[1], 1.3) for i, (x, y) in enumerate(sockets)
+        inked(oval(x, y, 2.8), "#fff9b0" if i % 5 % 3 == frame else GOLD.shade, 1.3) for i, (x, y) in enumerate(sockets)
     )
-    return posts + form(SIGN, RED, 3) + form(SIGN_PANEL, BOARD, 2, ink=2) + chevrons + bulbs
+    return jets + cel(SIGN, RED, depth=3) + cel(SIGN_PANEL, BOARD, depth=2, edge=2) + chevrons + bulbs
 
 
 def barrel(bulge_x, bulge, anger):
@@ -78,33 +87,33 @@ def barrel(bulge_x, bulge, anger):
     top = [(x / 2, -radius(x / 2)) for x in range(16, 242)]
     outline = polygon(top + [(x, -y) for x, y in reversed(top)])
     mouth = radius(120)
-    hoop = form("M50-45h9q6 45 0 90h-9q6-45 0-90z", GOLD, 2, ink=2) + rivet(57, -14, 1.7)
+    hoop = cel("M50-45h9q6 45 0 90h-9q6-45 0-90z", GOLD, depth=2, edge=2) + rivets((57, -14), size=1.7)
     gloss = line(f"M22 {9 - radius(22)}q6-5 18-6", "#fff", 3)
     jaw = "M78 9Q98 10 122-2V20Q94 26 78 9z"
-    teeth = fill(jaw, "#8c2747") + clipped(fill("M80 4l6 14 5-8 6 9 5-11 7 9 4-12 7 7V-6z", "#fff", 1.4), jaw)
-    eye = fill(oval(89, -7, 9, 9.5), "#fff", 2) + fill(oval(92.5, -5.5, 3.8), INK) + fill(oval(91.3, -7, 1.2), "#fff")
-    brow = place(fill("M-13-8L13-5L12 2L-12-1z", INK), 89, -13, 14 + anger)
-    body = form(outline, GUN_METAL, 8, hoop + gloss + teeth + line(jaw, INK, 2) + eye + brow)
+    teeth = fill(jaw, "#8c2747") + within(jaw, inked("M80 4l6 14 5-8 6 9 5-11 7 9 4-12 7 7V-6z", "#fff", 1.4))
+    eye = inked(oval(89, -7, 9, 9.5), "#fff", 2) + fill(oval(92.5, -5.5, 3.8), INK) + fill(oval(91.3, -7, 1.2), "#fff")
+    brow = at(89, -13, fill("M-13-8L13-5L12 2L-12-1z", INK), turn=14 + anger)
+    body = cel(outline, GUN_METAL, hoop + gloss + teeth + line(jaw, INK, 2) + eye + brow, depth=8)
     lip = mouth + 3
-    muzzle = form(f"M117 {-lip}h11q14 {lip} 0 {2 * lip}h-11q-7 {-lip} 0 {-2 * lip}z", GOLD, 3.5)
-    bore = fill(oval(128, 0, 7, mouth + 1), GOLD[1], 2.4) + fill(oval(129, 0, 4.2, mouth - 4), INK)
-    return form(oval(9, 0, 6), GOLD, 2) + body + muzzle + bore
+    muzzle = cel(f"M117 {-lip}h11q14 {lip} 0 {2 * lip}h-11q-7 {-lip} 0 {-2 * lip}z", GOLD, depth=3.5)
+    bore = inked(oval(128, 0, 7, mouth + 1), GOLD.shade, 2.4) + fill(oval(129, 0, 4.2, mouth - 4), INK)
+    return cel(oval(9, 0, 6), GOLD, depth=2) + body + muzzle + bore
 
 
 def wheel(x, y, radius):
-    spokes = "".join(place(line(f"M0 0H{radius - 4}", WOOD[2], 3), x, y, 15 + 60 * i) for i in range(6))
-    tyre = form(oval(x, y, radius), WOOD, 2.5) + fill(oval(x, y, radius - 5), "#5a3330", 1.6)
-    return tyre + spokes + rivet(x, y, 4, GOLD[0])
+    spokes = "".join(at(x, y, line(f"M0 0H{radius - 4}", PALE_WOOD.light, 3), turn=15 + 60 * i) for i in range(6))
+    tyre = cel(oval(x, y, radius), PALE_WOOD, depth=2.5) + inked(oval(x, y, radius - 5), "#5a3330", 1.6)
+    return tyre + spokes + rivets((x, y), size=4, colour=GOLD.base)
 
 
 def cannon(frame):
     """Rests on frame 1; over the others the fuse burns down and the shot squeezes towards the muzzle."""
     bulge_x, bulge, squeeze = ((0, 0, 1), (30, 6, 0.96), (48, 11, 0.92), (80, 11, 0.94), (116, 8, 1))[frame]
     fuse_x, fuse_y = ((17, 11), (19, 13), (24, 13), (28, 15), (30, 19))[frame]
-    fuse = rod(f"M32 30Q33 {fuse_y} {fuse_x} {fuse_y}", "#f3dfb4", 2.6, 1.6)
+    fuse = cord(f"M32 30Q33 {fuse_y} {fuse_x} {fuse_y}", "#f3dfb4", 2.6, 1.6)
     if frame:
-        fuse += place(fill(star(10, 7, 0.5), "#ffb52e", 1.4) + fill(star(5, 7), "#fff"), fuse_x, fuse_y, 25 * frame)
-    gun = place(barrel(bulge_x, bulge, 2 * frame), 0.5, 55, 0, squeeze, 1)
-    grain = line("M12 93h16M58 90h22M62 95h12", WOOD[1], 1.6)
-    carriage = form("M6 100Q4 84 18 82L40 74Q52 68 66 76L78 84H116Q126 85 126 100z", WOOD, 4, grain)
-    return fuse + gun + carriage + wheel(38, 87, 18) + wheel(102, 92, 13)
+        fuse += at(fuse_x, fuse_y, inked(star(10, 7, 0.5), "#ffb52e", 1.4) + fill(star(5, 7), "#fff"), turn=25 * frame)
+    gun = at(0.5, 55, barrel(bulge_x, bulge, 2 * frame), scale=squeeze, y_scale=1)
+    grain = line("M12 93h16M58 90h22M62 95h12", PALE_WOOD.shade, 1.6)
+    carriage = cel("M6 100Q4 84 18 82L40 74Q52 68 66 76L78 84H116Q126 85 126 100z", PALE_WOOD, grain)
+    return fuse + backlit(gun) + carriage + wheel(38, 87, 18) + wheel(102, 92, 13)

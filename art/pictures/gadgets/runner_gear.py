@@ -2,8 +2,11 @@
 
 import math
 
-from cel import GOLD, clipped, faded, fill, form, line, oval, place, polar, rod, slab, twinkle
+from brushes import at, cord, faded, fill, inked, line, twinkle, within
 from kit import INK
+from shapes import box, oval, polar
+from solids import cel
+from tones import GOLD, Tones
 
 COIN_RADIUS = 70
 PAW = (
@@ -14,11 +17,12 @@ PAW = (
 
 
 def coin_face(glint):
-    beads = "".join(fill(oval(*polar(15 * i, 61), 2.3), GOLD[1]) for i in range(24))
-    field = fill(oval(0, 0, 53), "#d9781a") + clipped(fill(oval(3, 5, 53), "#ffb226"), oval(0, 0, 53))
-    paw = place(fill(PAW, "#c9661a"), 2.5, 3.5) + fill(PAW, "#fff0a0") + line(PAW, "#a8521a", 2.4)
-    sheen = faded(place(fill("M-9-90h18v180h-18zM15-90h6v180h-6z", "#fff"), glint, 0, 32), 0.4)
-    return form(oval(0, 0, COIN_RADIUS), GOLD, 6, beads + field + line(oval(0, 0, 53), "#a8521a", 2.4) + paw + sheen, 0)
+    beads = "".join(fill(oval(*polar(15 * i, 61), 2.3), GOLD.shade) for i in range(24))
+    field = fill(oval(0, 0, 53), "#d9781a") + within(oval(0, 0, 53), fill(oval(3, 5, 53), "#ffd23c"))
+    paw = at(2.5, 3.5, fill(PAW, "#c9661a")) + fill(PAW, "#fffbe0") + line(PAW, "#a8521a", 2.4)
+    sheen = faded(0.4, at(glint, 0, fill("M-9-90h18v180h-18zM15-90h6v180h-6z", "#fff"), turn=32))
+    field += line(oval(0, 0, 53), "#a8521a", 2.4)
+    return cel(oval(0, 0, COIN_RADIUS), GOLD, beads, field, paw, sheen, depth=6, edge=0)
 
 
 def coin(frame):
@@ -30,11 +34,11 @@ def coin(frame):
     left, right = -abs(shift), abs(shift)
     whole = f"M{left} {-r}H{right}A{rx} {r} 0 0 1 {right} {r}H{left}A{rx} {r} 0 0 1 {left} {-r}z"
     milling = line("".join(f"M-80 {r * math.sin(math.radians(a)):.1f}h160" for a in range(-70, 71, 10)), "#b85f1a", 2.2)
-    edge = fill(whole, "#f5a623") + clipped(milling, whole)
-    face = place(coin_face((-34, -4, 30, 60, 0, -110, -90, -64)[frame]), shift, 0, 0, width, 1)
+    edge = fill(whole, "#f5a623") + within(whole, milling)
+    face = at(shift, 0, coin_face((-34, -4, 30, 60, 0, -110, -90, -64)[frame]), scale=width, y_scale=1)
     face += line(oval(shift, 0, rx, r), "#a8521a", 2.4)
     glint = twinkle(-46 * width + shift, -50, (15, 21, 12, 0, 0, 0, 0, 8)[frame])
-    return place(edge + face + line(whole, INK, 5) + glint, 80, 80)
+    return at(80, 80, edge + face + line(whole, INK, 5) + glint)
 
 
 CANOPY = (
@@ -46,26 +50,27 @@ HEM = ((6, 66), (37, 69), (72, 71), (108, 71), (143, 68), (174, 64))
 def patch(x, y, turn, colour, pattern):
     outline = "M-12-10Q0-12 12-10Q14 0 12 10Q0 12-12 10Q-13 0-12-10z"
     stitches = line("M-6-14v6M5-14v6M-6 8v6M5 8v6M-16-4h6M-16 4h6M10-4h6M10 4h6", INK, 1.4)
-    return place(fill(outline, colour) + clipped(pattern, outline) + line(outline, INK, 1.8) + stitches, x, y, turn)
+    return at(x, y, fill(outline, colour) + within(outline, pattern) + line(outline, INK, 1.8) + stitches, turn=turn)
 
 
 def sock():
     """Somebody's washing, still pegged to a cord."""
     outline = "M-5 0H6L7 15C16 16 19 25 10 26C2 27-6 24-5 17z"
     stripes = line("M-8 6h18M-8 13h18", "#f5453d", 3.2) + fill(oval(15, 22, 5), "#f5453d")
-    return form(outline, ("#fff", "#cfd6ea", "#fff"), 2, stripes, 2) + fill(slab(-1.5, -7, 4, 11, 1), "#e8b06a", 1.4)
+    peg = inked(box(-1.5, -7, 4, 11, 1), "#e8b06a", 1.4)
+    return cel(outline, Tones("#fff", "#fff", "#cfd6ea"), stripes, depth=2, edge=2) + peg
 
 
 def parachute():
     """The cords meet at the bottom edge, behind the runner's middle."""
-    cords = "".join(rod(f"M{x} {y}L{90 + (x - 90) * 0.06} 156", "#fff4dc", 1.3, 1.1) for x, y in HEM)
-    lining = fill("M6 66Q90 40 174 64Q168 76 143 74Q90 84 37 75Q14 77 6 66z", "#27807f", 2.4)
+    cords = "".join(cord(f"M{x} {y}L{90 + (x - 90) * 0.06} 156", "#fff4dc", 1.3, 1.1) for x, y in HEM)
+    lining = inked("M6 66Q90 40 174 64Q168 76 143 74Q90 84 37 75Q14 77 6 66z", "#27807f", 2.4)
     gores = "M88 2C56 12 36 38 37 72H72C68 44 74 18 88 2C104 18 111 44 108 72H143C144 36 122 10 88 2z"
-    cloth = faded(fill(gores, "#fff4dc"), 0.95) + line(gores, INK, 1.8)
-    cloth += faded(fill("M0 58Q60 46 120 50Q156 44 140 8L180 20V80H0z", "#1f3f7a"), 0.2)
+    cloth = faded(0.95, fill(gores, "#fff4dc")) + line(gores, INK, 1.8)
+    cloth += faded(0.2, fill("M0 58Q60 46 120 50Q156 44 140 8L180 20V80H0z", "#1f3f7a"))
     dots = "".join(fill(oval(x, y, 2.4), "#fff") for x, y in ((-6, -5), (5, -4), (-1, 2), (-8, 6), (8, 6)))
     plaid = line("M-5-12v24M5-12v24M-14-4h28M-14 4h28", "#e8891c", 2.4)
-    plaster = fill(slab(-10, -3, 20, 6, 2), "#ffc9a0", 1.4)
+    plaster = inked(box(-10, -3, 20, 6, 2), "#ffc9a0", 1.4)
     cloth += patch(47, 38, -18, "#f5453d", dots) + patch(130, 39, 20, "#ffd93b", plaid)
-    cloth += place(plaster, 90, 36, 40) + place(plaster, 90, 36, -40) + line("M20 40q8-16 26-24", "#fff", 3)
-    return lining + cords + place(sock(), 155, 85, -14) + form(CANOPY, ("#3fd0c0", "#27a0a5", "#b0fff0"), 4, cloth)
+    cloth += at(90, 36, plaster, turn=40) + at(90, 36, plaster, turn=-40) + line("M20 40q8-16 26-24", "#fff", 3)
+    return lining + cords + at(155, 85, sock(), turn=-14) + cel(CANOPY, Tones("#b0fff0", "#3fd0c0", "#27a0a5"), cloth)

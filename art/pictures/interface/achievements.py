@@ -1,20 +1,22 @@
 """The achievements' medals, in the order of the list, and the one shown while a medal is not yet earned."""
 
 import kit
-from brushes import at, fill, line, oval, ramp, twinkle, within
+from brushes import at, fill, line, ramp, swollen, twinkle, within
 from kit import INK
+from shapes import oval, soft_star, sunburst
+from solids import glossy
 
 from ..monsters import bigfoot, demon, dragon, mummy, mushroom, pumpkin, skelet, turtle, zebra, zombie
 from . import awards, cast, landmarks
-from .paint import BLUE, GOLD, GREEN, MIRE, ORANGE, PURPLE, RED, TIN, form, polar, rounded, sunburst, swollen
+from .paint import BLUE, GOLD, GREEN, MIRE, ORANGE, PURPLE, RED, TIN
 
 FIELD = oval(0, 0, 36)
 
 
 def _medal(paint, picture, rim=GOLD):
-    scallops = rounded([polar(41 if i % 2 else 45.6, i * 10) for i in range(36)], 0.45)
+    scallops = soft_star(45.6, tips=18, waist=41 / 45.6, share=0.45)
     return at(47.5, 47.5, (
-        form(scallops, rim, 2.5, 1.8) + swollen(FIELD, INK, 2) + ramp(FIELD, paint.top, paint.light)
+        glossy(scallops, rim, depth=2.5, edge=1.8) + swollen(FIELD, INK, 2) + ramp(FIELD, paint.top, paint.light)
         + within(FIELD, fill(sunburst(50, 10), "#fff", 0.22), picture) + line(FIELD, INK, 2)
     ))
 

@@ -1,27 +1,29 @@
 """What speaks for the game: the full edition's button and banner, and the application's icon."""
 
 import kit
-from brushes import at, box, fill, line, oval, twinkle
+from brushes import at, fill, line, swollen, twinkle, words
 from kit import INK
+from shapes import box, oval, sunburst
+from solids import glossy
 
 from ..monsters import dragon, mushroom
 from . import cast, lettering
-from .paint import BLUE, GOLD, PURPLE, RED, form, sunburst, swollen, words
+from .paint import BLUE, GOLD, PURPLE, RED
 
 
 def _crown():
     outline = "M-25 20L-32-14L-14 0L0-24L14 0L32-14L25 20Q0 26-25 20Z"
-    pearls = "".join(form(oval(x, y, 5), GOLD, 1.5, 2.4) for x, y in ((-32, -16), (0, -26), (32, -16)))
+    pearls = "".join(glossy(oval(x, y, 5), GOLD, depth=1.5, edge=2.4) for x, y in ((-32, -16), (0, -26), (32, -16)))
     band = line("M-28 12Q0 18 28 12", GOLD.shade, 2)
-    return form(outline, GOLD, marks=band) + pearls + form("M0-6L6 2L0 10L-6 2Z", RED, 2, 1.6)
+    return glossy(outline, GOLD, band) + pearls + glossy("M0-6L6 2L0 10L-6 2Z", RED, depth=2, edge=1.6)
 
 
 def _full_edition_button():
     outer, face = box(5, 7, 255, 88, 32), box(12, 14, 241, 74, 26)
     gloss = fill("M0 0H265V40C180 56 90 36 0 56Z", "#fff", 0.16) + at(58, 52, fill(sunburst(70, 10), "#fff", 0.14))
     return (
-        at(0, 5, swollen(outer, INK, 3.5)) + form(outer, GOLD, 3, 3.5)
-        + swollen(face, INK, 2) + form(face, PURPLE, 4, 0, gloss) + at(57, 53, _crown(), scale=0.95, turn=-10)
+        at(0, 5, swollen(outer, INK, 3.5)) + glossy(outer, GOLD, depth=3, edge=3.5)
+        + swollen(face, INK, 2) + glossy(face, PURPLE, gloss, edge=0) + at(57, 53, _crown(), scale=0.95, turn=-10)
         + at(168, 50, words("FULL", 37, GOLD.top)) + at(168, 78, words("EDITION", 28))
         + twinkle(238, 20, 13) + twinkle(102, 28, 6)
     )
@@ -32,8 +34,8 @@ def _banner():
     scene = at(56, 26, fill(sunburst(300, 18), "#fff", 0.12)) + at(288, 42, cast.monster(dragon), scale=0.62, flip=True)
     name = lettering.silhouette(INK, 12) + lettering.word() + at(391, 82, cast.watermelon(26))
     return (
-        form(card, PURPLE, 3, 1.5, scene) + at(8, -4.5, name, scale=0.19)
-        + at(184, 21, words("Get the", 14, ink=1.6)) + at(184, 39, words("FULL EDITION", 18, GOLD.top, ink=1.8))
+        glossy(card, PURPLE, scene, depth=3, edge=1.5) + at(8, -4.5, name, scale=0.19)
+        + at(184, 21, words("Get the", 14, edge=1.6)) + at(184, 39, words("FULL EDITION", 18, GOLD.top, edge=1.8))
     )
 
 
@@ -43,7 +45,7 @@ def _icon():
         at(64, 70, fill(sunburst(100, 10), "#fff", 0.22)) + at(54, 80, cast.monster(mushroom), scale=1.32, turn=-8)
         + at(97, 31, cast.watermelon(22), turn=18)
     )
-    return form(tile, BLUE, 4, 3, scene)
+    return glossy(tile, BLUE, scene)
 
 
 def render():

@@ -1,38 +1,40 @@
 """The round buttons with their white glyphs, and the language flags."""
 
 import kit
-from brushes import at, box, cord, faded, fill, line, oval, ramp, within
+from brushes import at, cord, faded, fading, fill, line, mirrored, ramp, shine, sliver, swollen, within
 from kit import INK
+from shapes import box, oval, polar, rounded, soft_star
+from solids import glossy
 
-from .paint import BLUE, GREEN, ORANGE, PURPLE, RED, edge, fading, form, mirrored, polar, rounded, star, swollen
+from .paint import BLUE, GREEN, ORANGE, PURPLE, RED
 
 
-def disc(paint, face, ink=3):
+def disc(paint, face, edge=3):
     """A glossy button of 100 by 100 about the origin, with the face lying on it."""
     top, dish = oval(0, -2.5, 44, 43), oval(0, -2.5, 37.5, 36.5)
     side = oval(0, 2.5, 44, 43)
     gloss = fill("M-44-50H44V-16C20-4-20-14-44 6Z", "#fff", 0.2) + faded(0.7, fading(oval(4, 34, 32, 16), paint.top))
     return (
-        swollen(side, INK, ink) + swollen(top, INK, ink)
+        swollen(side, INK, edge) + swollen(top, INK, edge)
         + fill(side, paint.shade) + fill(side, INK, 0.22)
-        + form(top, paint._replace(top=paint.light, bottom=paint.top, shade=paint.bottom), depth=2, ink=0)
+        + glossy(top, paint._replace(top=paint.light, bottom=paint.top, shade=paint.bottom), depth=2, edge=0)
         + swollen(dish, paint.shade, 1) + ramp(dish, paint.top, paint.bottom) + within(dish, gloss)
-        + line("M-31-13A33 33 0 0 1-16-31M-9-34l2-.4", "#fff", 3.4, 0.85)
+        + shine("M-31-13A33 33 0 0 1-16-31M-9-34l2-.4", 3.4, 0.85)
         + at(0, -3, face)
     )
 
 
-def glyph(outline="", strokes="", width=8, ink=2.6):
+def glyph(outline="", strokes="", width=8, edge=2.6):
     """Filled outlines and thick strokes, merged into one white sign with an ink outline."""
 
     def layer(colour, grown):
         return swollen(outline, colour, grown) + line(strokes, colour, width + 2 * grown)
 
-    return at(0.6, 2.4, layer(INK, ink)) + layer(INK, ink) + layer("#fff", 0)
+    return at(0.6, 2.4, layer(INK, edge)) + layer(INK, edge) + layer("#fff", 0)
 
 
 def _cog():
-    corners = [polar(radius, tooth * 45 + angle) for tooth in range(8)
+    corners = [polar(tooth * 45 + angle - 90, radius) for tooth in range(8)
                for radius, angle in ((18, -15), (25.5, -10), (25.5, 10), (18, 15))]
     return rounded(corners[::-1], 0.25) + oval(0, 0, 9)
 
@@ -46,14 +48,14 @@ PLAY = glyph(rounded([(-14, -25), (28, 0), (-14, 25)], 0.14))
 PAUSE = glyph(box(-17, -19, 12, 38, 4) + box(5, -19, 12, 38, 4))
 RESTART = glyph(rounded([(20, -27), (25, -1), (0, -6)], 0.12), "M17 10A18.5 18.5 0 1 1 11-14", 9)
 HOME = glyph("M0-24L25-1H18V20H6V5H-6V20H-18V-1H-25Z")
-SOUND = glyph(SPEAKER, "M10-7Q15 0 10 7M18-15Q29 0 18 15", 4, ink=2.3)
+SOUND = glyph(SPEAKER, "M10-7Q15 0 10 7M18-15Q29 0 18 15", 4, edge=2.3)
 MUSIC = glyph("M-10-17L19-24V12C19 22 1 24 1 15C1 9 8 6 13 8V-11L-4-7V17C-4 27-23 28-23 19C-23 13-15 10-10 12Z")
 CROSS = glyph(strokes="M-14-14L14 14M14-14L-14 14", width=11)
 MENU = glyph("".join(box(x, y, 17, 17, 4) for x in (-20, 3) for y in (-20, 3)))
 TICK = glyph(strokes="M-17 2L-5 15L18-14", width=11)
 NEXT = glyph("M-20-9H-1V-19Q-1-25 4-21L24-3Q27 0 24 3L4 21Q-1 25-1 19V9H-20Q-24 9-24 5V-5Q-24-9-20-9Z")
 TROPHY = glyph("M-15-21H15C16-4 11 4 4 7V14Q13 15 13 23H-13Q-13 15-4 14V7C-11 4-16-4-15-21Z",
-               "M-15-15H-24Q-24-1-10 1M15-15H24Q24-1 10 1", 3.6) + at(0, -9, fill(star(8), ORANGE.bottom))
+               "M-15-15H-24Q-24-1-10 1M15-15H24Q24-1 10 1", 3.6) + at(0, -9, fill(soft_star(8), ORANGE.bottom))
 BOOK = (
     glyph("M0-13Q-11-21-25-17V16Q-11 12 0 20Q11 12 25 16V-17Q11-21 0-13Z")
     + line("M0-13V19", width=2.4)
@@ -68,28 +70,28 @@ BUTTONS = [
     (ORANGE, PAUSE), (ORANGE, RESTART), (ORANGE, HOME), (ORANGE, SOUND), (ORANGE, _struck_out(SOUND)),
     (ORANGE, MUSIC), (ORANGE, _struck_out(MUSIC)), (ORANGE, CROSS), (ORANGE, MENU), (GREEN, TICK),
     (RED, CROSS), (ORANGE, mirrored(NEXT)), (ORANGE, NEXT), (ORANGE, PLAY), (ORANGE, TROPHY),
-    (ORANGE, BOOK), (ORANGE, glyph(_cog())), (ORANGE, ABOUT), (ORANGE, at(0, 1, glyph(star(29)))), (ORANGE, HEART),
+    (ORANGE, BOOK), (ORANGE, glyph(_cog())), (ORANGE, ABOUT), (ORANGE, at(0, 1, glyph(soft_star(29)))), (ORANGE, HEART),
 ]
 
 
 def _runner_controls():
-    up = glyph("M0-26L14-8H5.5V20H-5.5V-8H-14Z", ink=2.2)
-    gravity = at(-13, -1, up) + at(13, 1, glyph("M0 26L14 8H5.5V-20H-5.5V8H-14Z", ink=2.2))
+    up = glyph("M0-26L14-8H5.5V20H-5.5V-8H-14Z", edge=2.2)
+    gravity = at(-13, -1, up) + at(13, 1, glyph("M0 26L14 8H5.5V-20H-5.5V8H-14Z", edge=2.2))
     shield = (
-        glyph("M0-26Q10-18 22-18C24 4 16 19 0 27C-16 19-24 4-22-18Q-10-18 0-26Z", ink=2.2)
-        + form(oval(0, -1, 13), BLUE, depth=2.5, ink=1.6) + line("M-8-3A8 8 0 0 1-2-9", "#fff", 2.4)
+        glyph("M0-26Q10-18 22-18C24 4 16 19 0 27C-16 19-24 4-22-18Q-10-18 0-26Z", edge=2.2)
+        + glossy(oval(0, -1, 13), BLUE, depth=2.5, edge=1.6) + line("M-8-3A8 8 0 0 1-2-9", "#fff", 2.4)
     )
     glove = (
         glyph("M-14-11C-10-22 8-23 18-18C30-12 30 8 18 13Q12 15 8 14C5 23-10 22-14 11Z" + box(-26, -12, 10, 24, 3),
-              ink=2.2)
+              edge=2.2)
         + line("M8 14Q10 4-2 4", width=2.2) + line("M10-14Q20-12 22-3", RED.light, 2.6)
     )
     jump = (
-        glyph(strokes="M-11 11L11 15L-11 21L10 25", width=3.4, ink=2)
-        + glyph("M-3-27Q0-30 3-27L20-9Q23-5 18-5H9V2Q9 5 6 5H-6Q-9 5-9 2V-5H-18Q-23-5-20-9Z", ink=2.2)
+        glyph(strokes="M-11 11L11 15L-11 21L10 25", width=3.4, edge=2)
+        + glyph("M-3-27Q0-30 3-27L20-9Q23-5 18-5H9V2Q9 5 6 5H-6Q-9 5-9 2V-5H-18Q-23-5-20-9Z", edge=2.2)
     )
     faces = ((PURPLE, gravity), (BLUE, shield), (RED, glove), (GREEN, jump))
-    return [at(100, 100, disc(paint, face, ink=2.4), scale=2) for paint, face in faces]
+    return [at(100, 100, disc(paint, face, edge=2.4), scale=2) for paint, face in faces]
 
 
 def _flag(design):
@@ -97,7 +99,7 @@ def _flag(design):
     folds = fill("M44 0H72L68 75H40Z", INK, 0.1) + fill("M16 0H30L26 75H12Z", "#fff", 0.16)
     return (
         at(0, 2, swollen(cloth, INK, 3)) + swollen(cloth, INK, 3) + within(cloth, design + folds)
-        + faded(0.25, edge(cloth, INK, -2, -3))
+        + faded(0.25, sliver(cloth, INK, -2, -3))
     )
 
 

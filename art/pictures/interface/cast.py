@@ -2,13 +2,12 @@
 
 from brushes import at
 
-from ..monsters import pen
 from ..objects import camp, weapons
 
 
 def monster(module, frame=0):
     kind = module.KIND
-    return f"<defs>{pen.DEFS}</defs>" + at(0, kind.height / 2 - kind.inset, module.draw(kind.poses()[frame]))
+    return at(0, kind.height / 2 - kind.inset, module.draw(kind.poses()[frame]))
 
 
 def watermelon(radius):

@@ -1,10 +1,12 @@
 """What points and counts: the tutorial's arrow, the zoom gestures and the reward digits."""
 
 import kit
-from brushes import at, box, cord, fill, line, oval
+from brushes import at, cord, fill, line, shine, swollen
 from kit import INK
+from shapes import box, oval
+from solids import glossy
 
-from .paint import BLUE, GOLD, ORANGE, RED, SKIN, WHITE, form, swollen
+from .paint import BLUE, GOLD, ORANGE, RED, SKIN, WHITE
 
 DIGITS = [
     "M0-18C15-18 15 18 0 18S-15-18 0-18Z",
@@ -29,8 +31,9 @@ def _digit(course):
 
 def _arrow(shift, stretch):
     outline = "M-38-8Q-16-6 6-9L4-17Q4-22 9-20Q26-12 37-3Q40 0 37 3Q26 12 9 20Q4 22 4 17L6 9Q-16 6-38 8Q-32 0-38-8Z"
-    drawing = swollen(outline, "#fff", 4) + form(outline, RED, 3.5, 2.5) + line("M11-14L24-7", "#fff", 2.2, 0.8)
-    return f'<g transform="translate({50 + shift} 25) scale({stretch} {0.92 / stretch:.3f})">{drawing}</g>'
+    drawing = swollen(outline, "#fff", 4) + glossy(outline, RED, depth=3.5, edge=2.5)
+    drawing += shine("M11-14L24-7", 2.2, 0.8)
+    return at(50 + shift, 25, drawing, scale=stretch, y_scale=0.92 / stretch)
 
 
 def _two_way_arrow(reach):
@@ -53,16 +56,17 @@ def _pinch():
     nail = fill(box(-6, -8, 12, 15, 5), SKIN.light)
     nails = at(87, 44, nail, turn=-30) + at(46, 145, nail, turn=-72)
     touches = _touch(85, 40) + _touch(42, 144)
-    cuff = at(150, 200, form(box(-44, -14, 88, 28, 9), BLUE) + form(oval(26, 0, 4), WHITE, 1, 2), turn=-10)
-    return touches + at(58, 90, _two_way_arrow(27), turn=22) + form(hand, SKIN, 7, marks=nails) + creases + cuff
+    button = glossy(oval(26, 0, 4), WHITE, depth=1, edge=2)
+    cuff = at(150, 200, glossy(box(-44, -14, 88, 28, 9), BLUE), button, turn=-10)
+    return touches + at(58, 90, _two_way_arrow(27), turn=22) + glossy(hand, SKIN, nails, depth=7) + creases + cuff
 
 
 def _mouse():
     shell = "M0-72C36-72 48-50 49-10C52 40 38 74 0 74S-52 40-49-10C-48-50-36-72 0-72Z"
     seams = line("M0-72V-6M-50-12Q0 2 50-12", width=2.6) + line("M-36-30Q-34-56-16-62", "#fff", 5)
-    wheel = form(box(-9, -56, 18, 38, 9), ORANGE, 3, marks=line("M-9-46H9M-9-37H9M-9-28H9", ORANGE.shade, 2))
+    wheel = glossy(box(-9, -56, 18, 38, 9), ORANGE, line("M-9-46H9M-9-37H9M-9-28H9", ORANGE.shade, 2), depth=3)
     return (
-        cord("M0-72C0-96 26-84 34-104", WHITE.shade, 3) + form(shell, WHITE, 8, marks=seams)
+        cord("M0-72C0-96 26-84 34-104", WHITE.shade, 3) + glossy(shell, WHITE, seams, depth=8)
         + _touch(0, -37) + wheel + at(72, -34, _two_way_arrow(36))
     )
 

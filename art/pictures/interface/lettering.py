@@ -2,10 +2,12 @@
 
 from typing import NamedTuple
 
-from brushes import at, fill, line, oval
+from brushes import at, fill, line, swollen
 from kit import INK
+from shapes import oval
+from solids import glossy
 
-from .paint import GOLD, GREEN, Paint, form, swollen
+from .paint import GOLD, GREEN, Paint
 
 # Outlines stand on y = 0 and begin at x = 0; each has a streak of gloss.
 P = (
@@ -82,7 +84,7 @@ def _solid(letter):
         "".join(letter.placed(swollen(letter.outline, INK, 3.6), drop) for drop in drops)
         + "".join(letter.placed(fill(letter.outline, paint.shade), drop) for drop in drops)
         + letter.placed(fill(letter.outline, INK, 0.3), THICKNESS)
-        + letter.placed(form(letter.outline, paint._replace(shade=paint.bottom), 5, 0, marks))
+        + letter.placed(glossy(letter.outline, paint._replace(shade=paint.bottom), marks, depth=5, edge=0))
     )
 
 

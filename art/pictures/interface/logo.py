@@ -1,10 +1,12 @@
 """The team's mark, shown on black: a snail carrying a lantern through the reeds, before the full moon."""
 
 import kit
-from brushes import at, box, cord, faded, fill, line, oval, ramp, shine, twinkle, within
+from brushes import at, cord, faded, fading, fill, line, ramp, shine, swollen, twinkle, within, words
 from kit import INK
+from shapes import box, oval
+from solids import glossy
 
-from .paint import CREAM, DARK_WOOD, GOLD, GREEN, ORANGE, PURPLE, fading, form, swollen, words
+from .paint import CREAM, DARK_WOOD, GOLD, GREEN, ORANGE, PURPLE
 
 NIGHT = "#1c3f66"
 
@@ -28,16 +30,16 @@ def _marsh():
         + ramp("M-170 104Q0 84 170 104V170H-170Z", "#2a7f8c", NIGHT)
         + line("M-70 136h50m14 0h40M-30 150h56", "#7fe0d0", 4, 0.6)
     )
-    ring = form(oval(0, 0, 178), GOLD, 5, 0) + swollen(sky, INK, 4)
+    ring = glossy(oval(0, 0, 178), GOLD, depth=5, edge=0) + swollen(sky, INK, 4)
     return ring + ramp(sky, "#25408f", "#3fb5b8") + within(sky, scenery)
 
 
 def _lantern():
     return (
         faded(0.9, fading(oval(0, 28, 52), "#fff3a0", 0.2)) + line(oval(0, 2, 6), width=3)
-        + form("M-11 14H11Q20 30 12 44H-12Q-20 30-11 14Z", GOLD._replace(top="#fffbd6", bottom="#ffe45c"), 2)
+        + glossy("M-11 14H11Q20 30 12 44H-12Q-20 30-11 14Z", GOLD._replace(top="#fffbd6", bottom="#ffe45c"), depth=2)
         + fill("M0 21Q10 34 0 39Q-10 34 0 21Z", ORANGE.bottom)
-        + form("M-13 16Q0-2 13 16Z", DARK_WOOD, 2) + form(box(-13, 43, 26, 6, 3), DARK_WOOD, 1.5)
+        + glossy("M-13 16Q0-2 13 16Z", DARK_WOOD, depth=2) + glossy(box(-13, 43, 26, 6, 3), DARK_WOOD, depth=1.5)
     )
 
 
@@ -66,8 +68,8 @@ def _snail():
     return (
         cord("M-20-20C0-100 80-124 116-74", DARK_WOOD.light, 4) + at(116, -72, _lantern())
         + cord("M46 0Q44-18 38-32M68 0Q70-14 74-26", GREEN.top, 7, 3.5)
-        + form(body, GREEN, 7, 3.5, face) + _eye(37, -40, 14) + _eye(73, -33, 12)
-        + form(shell, PURPLE, 9, 3.5, whorl)
+        + glossy(body, GREEN, face, depth=7, edge=3.5) + _eye(37, -40, 14) + _eye(73, -33, 12)
+        + glossy(shell, PURPLE, whorl, depth=9, edge=3.5)
     )
 
 

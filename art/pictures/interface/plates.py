@@ -3,10 +3,12 @@
 import random
 
 import kit
-from brushes import at, box, faded, fill, glow, line, ramp, within
+from brushes import at, faded, fading, fill, glow, line, ramp, shine, sliver, swollen, within
 from kit import INK
+from shapes import box, sunburst
+from solids import glossy
 
-from .paint import BLUE, CREAM, GOLD, WOOD, Paint, edge, fading, form, sunburst, swollen
+from .paint import BLUE, CREAM, GOLD, WOOD, Paint
 
 RIM = Paint("#ffe2ae", "#eaae68", "#d48d4c", "#a86236")
 
@@ -37,27 +39,27 @@ def framed_parchment(width, height, rim, radius):
     ageing = "".join(line(page, "#eab566", spread, 0.05) for spread in range(8, 5 * rim, 6))
     return (
         at(0, 3, swollen(outer, INK, 3))
-        + form(outer, RIM, marks=_grain(width, height, rim, seed=width))
+        + glossy(outer, RIM, _grain(width, height, rim, seed=width))
         + line(page, WOOD.shade, 8, 0.45)
         + swollen(page, INK, 2)
         + ramp(page, CREAM.top, CREAM.bottom)
         + within(page, ageing)
-        + faded(0.35, edge(page, "#b9783c", 2, 5))
+        + faded(0.35, sliver(page, "#b9783c", 2, 5))
     )
 
 
 def square_plate():
     """Sky blue, so that it stands out from the parchment and yellow numbers stand out from it."""
     outer, face = box(9, 8, 262, 256, 50), box(28, 27, 224, 216, 34)
-    shine = at(140, 135, fill(sunburst(200, 12), "#fff", 0.16)) + glow(140, 135, 120, "#fff", 0.3)
+    sunlight = at(140, 135, fill(sunburst(200, 12), "#fff", 0.16)) + glow(140, 135, 120, "#fff", 0.3)
     return (
         at(0, 9, swollen(outer, INK, 6))
-        + form(outer, GOLD._replace(top="#ffd966"), depth=7, ink=6)
+        + glossy(outer, GOLD._replace(top="#ffd966"), depth=7, edge=6)
         + swollen(face, INK, 4)
         + ramp(face, "#4fb2f2", "#8fe0ff")
-        + within(face, shine)
-        + faded(0.35, edge(face, BLUE.shade, 4, 9))
-        + line("M19 70V60Q19 18 62 18H84M100 18h10", "#fff", 6, 0.85)
+        + within(face, sunlight)
+        + faded(0.35, sliver(face, BLUE.shade, 4, 9))
+        + shine("M19 70V60Q19 18 62 18H84M100 18h10", 6, 0.85)
     )
 
 

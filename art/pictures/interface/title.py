@@ -1,12 +1,14 @@
 """The title: the name rising from the mire, with a monster about to meet the dot of its i."""
 
 import kit
-from brushes import at, box, cord, line, oval, twinkle
+from brushes import at, cord, line, swollen, twinkle
 from kit import INK
+from shapes import box, oval
+from solids import glossy
 
 from ..monsters import mushroom
 from . import cast, lettering
-from .paint import CREAM, DARK_WOOD, GREEN, MIRE, form, swollen
+from .paint import CREAM, DARK_WOOD, GREEN, MIRE
 
 MIRE_POOL = (
     "M40 196C16 204 14 232 30 244C38 250 44 250 44 262C42 282 66 282 65 262C66 250 78 254 90 256"
@@ -21,22 +23,23 @@ def _mire():
     bubbles = "".join(line(oval(x, y, radius), MIRE.light, 1.8) for x, y, radius in (
         (97, 243, 4), (112, 250, 2.2), (424, 247, 4), (448, 249, 2.5)))
     gloss = line("M50 258v8M115 266v11M427 268v9", MIRE.light, 3)
-    return form(MIRE_POOL, MIRE, 4, 3.5, bubbles + gloss)
+    return glossy(MIRE_POOL, MIRE, bubbles + gloss, edge=3.5)
 
 
 def _reeds():
     def reed(x, y, turn):
-        head = form(box(-6, -92, 12, 36, 6), DARK_WOOD, 3, 2.5)
+        head = glossy(box(-6, -92, 12, 36, 6), DARK_WOOD, depth=3, edge=2.5)
         return at(x, y, cord("M0 0Q3-50 0-100", GREEN.bottom, 2.5) + head, turn=turn)
 
-    leaves = form("M146 130C144 100 138 84 128 70C150 80 156 104 157 120C160 100 166 90 178 84L168 132Z", GREEN, 3, 2.5)
+    leaves = glossy("M146 130C144 100 138 84 128 70C150 80 156 104 157 120C160 100 166 90 178 84L168 132Z", GREEN,
+                    depth=3, edge=2.5)
     return reed(152, 140, -4) + reed(484, 170, 10) + reed(490, 186, 22) + leaves
 
 
 def _fingers():
     """The lurker's hold on the m."""
     hand = "M-10 0C-10-9 10-9 10 0V6Q7 11 3.5 7Q0 12-3.5 7Q-7 11-10 6Z"
-    grip = form(hand, CREAM, 2, 2.6) + line("M-3.5 7V2M3.5 7V2", width=1.8)
+    grip = glossy(hand, CREAM, depth=2, edge=2.6) + line("M-3.5 7V2M3.5 7V2", width=1.8)
     return at(281, 111, grip, turn=-8) + at(348, 111, grip, turn=14)
 
 

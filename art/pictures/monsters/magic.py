@@ -1,8 +1,10 @@
 """Fire, and the light of a summoning."""
 
-import math
+from brushes import at, fill, group, twinkle
+from shapes import oval, polar
+from solids import flat
 
-from .pen import WHITE, flat, glow, group, lit, move, oval, patch
+from .pen import WHITE, aura, lit
 
 
 def flame(pose, lag=0.0, colours=("#ff5a1f", "#ffa826", "#fff08a")):
@@ -15,8 +17,8 @@ def flame(pose, lag=0.0, colours=("#ff5a1f", "#ffa826", "#fff08a")):
         f"Q11-18 {11 - sway / 2:.1f} {-25 + right:.1f}C18-14 16 2 0 2z"
     )
     outer, *inner = map(lit, colours)
-    cores = (move(0, 0, patch(tongues, colour), scale=size) for colour, size in zip(inner, (0.72, 0.42)))
-    return flat(tongues, outer, *cores, outline=2.2)
+    cores = (at(0, 0, fill(tongues, colour), scale=size) for colour, size in zip(inner, (0.72, 0.42)))
+    return flat(tongues, outer, *cores, edge=2.2)
 
 
 def flare(share, radius, colour):
@@ -24,14 +26,10 @@ def flare(share, radius, colour):
     if not share:
         return ""
     reach = radius * share
-    star = "M0-1Q.14-.14 1 0Q.14.14 0 1Q-.14.14-1 0Q-.14-.14 0-1z"
-    sparks = (
-        move(reach * math.cos(angle), reach * math.sin(angle), patch(star, lit(colour)), scale=3.5 * share)
-        for angle in (math.tau * (spark / 5 + share) for spark in range(5))
-    )
+    sparks = (twinkle(*polar(360 * (spark / 5 + share), reach), 3.5 * share, lit(colour)) for spark in range(5))
     return group(
-        glow(oval(0, 0, reach * 0.75), colour),
-        move(0, 0, patch(star, lit(colour)), angle=45 + 90 * share, scale=reach * 0.9),
-        move(0, 0, patch(star, lit(WHITE)), angle=90 * share, scale=reach),
+        aura(oval(0, 0, reach * 0.75), colour),
+        at(0, 0, twinkle(0, 0, reach * 0.9, lit(colour)), turn=45 + 90 * share),
+        at(0, 0, twinkle(0, 0, reach, lit(WHITE)), turn=90 * share),
         *sparks,
     )

@@ -2,6 +2,7 @@
 
 import re
 
+from brushes import filtered
 from kit import INK
 
 from .pen import EYE_WHITE, HALO_OFF, channels, lit
@@ -10,16 +11,14 @@ DARKEST = (20, 12, 32)
 LIGHTEST = (84, 58, 98)
 NIGHT_INK = "#0e0818"
 
-DEFS = """
-<filter id="sunset-rim" x="-20%" y="-20%" width="140%" height="140%" color-interpolation-filters="sRGB">
+SUNSET_RIM = """
   <feComponentTransfer in="SourceAlpha" result="solid"><feFuncA type="linear" slope="2" intercept="-1"/>
   </feComponentTransfer>
   <feOffset dx="1" dy="1" result="shifted"/>
   <feComposite in="solid" in2="shifted" operator="out" result="edge"/>
   <feFlood flood-color="#e8743c" flood-opacity=".75"/>
   <feComposite in2="edge" operator="in"/>
-  <feComposite in2="SourceGraphic" operator="atop"/>
-</filter>"""
+  <feComposite in2="SourceGraphic" operator="atop"/>"""
 
 
 def _dusk(match):
@@ -36,4 +35,4 @@ def _dusk(match):
 def darken(drawing, eyes):
     """Dims every colour that is not `lit`, and lights the eyes in the colour given."""
     drawing = drawing.replace(EYE_WHITE, lit(eyes)).replace(HALO_OFF, "")
-    return f'<g filter="url(#sunset-rim)">{re.sub("#[0-9a-f]{6}", _dusk, drawing)}</g>'
+    return filtered(SUNSET_RIM, re.sub("#[0-9a-f]{3,6}", _dusk, drawing))

@@ -3,7 +3,10 @@
 import math
 from dataclasses import dataclass
 
-from .pen import far, form, hose, move
+from brushes import at
+from solids import shaded
+
+from .pen import far, hose
 
 WALK_FRAMES = 12
 SUMMONING = (0.35, 0.75, 1.0, 0.9)
@@ -86,8 +89,8 @@ class Leg:
         ankle = (x + self.ankle * math.sin(angle), y - self.ankle * math.cos(angle))
         shank = hose(hip, ankle, self.knee * (1 + 1.2 * raised), self.widths)
         lean = math.degrees(math.atan2(hip[0] - ankle[0], ankle[1] - hip[1]))
-        leg = form(shank, self.colour, move(*ankle, self.markings, angle=lean), depth=self.widths[1] * 0.4)
-        return leg + move(x, y, self.foot, angle=tip * self.roll)
+        leg = shaded(shank, self.colour, at(*ankle, self.markings, turn=lean), depth=self.widths[1] * 0.4)
+        return leg + at(x, y, self.foot, turn=tip * self.roll)
 
     def pair(self, pose, near_x, far_x, hip_y, lag=0.0):
         """Both legs, half a stride apart. The feet tread closer together than the hips, so that both steps show."""

@@ -9,7 +9,7 @@ from . import camp, furniture, tokens, weapons
 def render():
     kit.sheet("OBJECTS_SHEET.png", 844, 482, [
         (0, 0, 50, 50, tokens.arrow()),
-        (51, 0, 50, 50, tokens.star()),
+        (51, 0, 50, 50, tokens.gold_star()),
         (102, 0, 35, 50, tokens.dropping()),
         (138, 0, 530, 75, tokens.panel()),
         (669, 0, 80, 90, weapons.ice()),

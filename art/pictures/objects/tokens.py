@@ -1,11 +1,12 @@
 """The small signs of play: what is counted, the panel that counts it, and the markers."""
 
-from brushes import at, box, fill, form, inked, line, oval, shine, spikes, within
+from brushes import at, fill, inked, line, mirrored, recoloured, shine
 from kit import INK
+from shapes import oval, polar, star
+from solids import form
+from tones import CANVAS, GOLD, PURPLE, RED, Tones
 
-from .tones import CANVAS, GOLD, PURPLE, RED, WOOD
-
-COCOA = ("#d99552", "#b06a35", "#7f4428")
+COCOA = Tones("#d99552", "#b06a35", "#7f4428")
 
 
 def eye(x, y, size, look=(0.25, 0.1), edge=1.5):
@@ -17,14 +18,14 @@ def eye(x, y, size, look=(0.25, 0.1), edge=1.5):
     )
 
 
-def dropping(face=True):
+def dropping(tones=COCOA, face=True):
     """35 by 50."""
     coils = (
         "M9 30C1 31 0 44 8 45.5q10 2 19 0C35 44 34 31 26 30z",
         "M11 19C4 20 4 31 11 32q8 1 14-1c6-2 5-12-2-13z",
         "M11 20c-3-7 3-9 6-11 2-2 1-4 0-6 8 1 12 9 8 15-3 3-10 4-14 2z",
     )
-    body = "".join(form(coil, COCOA, depth=2.5, edge=2.4) for coil in coils)
+    body = "".join(form(coil, tones, depth=2.5, edge=2.4) for coil in coils)
     body += shine("M13.5 15.5q1-2 4-3.5M5.5 38q0-3 2-4", 1.8, 0.6)
     if face:
         body += eye(12.5, 28, 3.6, (0.35, -0.1)) + eye(22, 26.5, 5, (0.3, -0.15))
@@ -33,33 +34,39 @@ def dropping(face=True):
     return body
 
 
-def heart():
+def heart(tones=RED):
     """Centred on the origin."""
     outline = "M0-10C5-23 23-20 22-4 21 7 9 14 0 21-9 14-22 7-22-5-22-20-5-22 0-10z"
-    return form(outline, RED, shine("M-16-6q0-7 7-7"), depth=4)
+    return form(outline, tones, shine("M-16-6q0-7 7-7"), depth=4)
 
 
-def monster_head():
+def monster_head(tones=PURPLE):
     """Centred on the origin."""
     horn = form("M-16-8q-8-6-5-15 4 6 12 7z", CANVAS, depth=2, edge=2.4)
     head = "M-20 4C-21-10-12-18 0-18S21-10 20 4c3 2 2 6 0 7C17 23-17 23-20 11c-2-1-3-5 0-7z"
     return (
-        horn + at(0, 0, horn, flip=True) + form(head, PURPLE, depth=4)
+        horn + mirrored(horn) + form(head, tones, depth=4)
         + eye(-7, -2, 6) + eye(8, -2, 5.2, (-0.2, 0.1)) + line("M-14-11l11 4M14-10l-10 3")
         + inked("M-11 8q11 3 22 0-3 8-11 8t-11-8z", "#8c2747", 2) + fill("M-8 9l3 5 2-4zM8 9l-3 5-2-4z", "#fff")
     )
 
 
 def panel():
-    """530 by 75, its top 12 off the screen; the counters are written at x 145, 335 and 485."""
-    board = form("M3 3H527V52q0 20-22 20H25Q3 72 3 52z", WOOD, shine("M9 16v30", 3, 0.4), depth=5)
-    slots = "".join(
-        inked(box(left, 18, width, 40, 16), "#1d1229", 2.5) + line(f"M{left + 30} 61h{width - 44}", "#ffe0a8", 2)
-        for left, width in ((72, 128), (272, 108), (426, 94))
+    """530 by 75, its top 12 off the screen; the counters are written at x 145, 335 and 485.
+
+    The game lets half of the sky through it, which greys any middle tone: so it is black, white and vivid.
+    """
+    glass = inked("M3 3H527V50q0 22-24 22H27Q3 72 3 50z", "#05020f", 3, "#05020f")
+    rim = line("M6.5 3V50q0 18.5 20.5 18.5H503q20.5 0 20.5-18.5V3", "#fff6d0", 3)
+    partitions = line("M204 23V55M380 23V55", "#fff6d0", 2, 0.6)
+    icons = (
+        at(54, 14, dropping(Tones("#ffe070", "#ffa82e", "#e8740c")))
+        + at(262, 39, heart(Tones("#ff8a70", "#ff3020", "#e80c10")), scale=0.95)
+        + at(423, 41, monster_head(Tones("#ffb8ff", "#e070ff", "#b040f0")))
     )
-    nails = "".join(form(oval(x, 38, 4.5), GOLD, depth=1.5, edge=2) for x in (28, 226))
-    icons = at(58, 12, dropping(), scale=1.1) + at(277, 39, heart(), scale=1.1) + at(428, 40, monster_head(), scale=1.1)
-    return board + slots + nails + icons
+    white = recoloured("0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0", icons)
+    borders = "".join(at(*polar(angle, 2.4), white) for angle in range(0, 360, 30))
+    return glass + rim + partitions + borders + icons
 
 
 def arrow():
@@ -68,9 +75,7 @@ def arrow():
                 depth=3)
 
 
-def star():
+def gold_star():
     """50 by 50."""
-    outline = spikes(25, 27, 22, 11.5, 5)
-    facets = within(outline,
-                    fill("M25 27V0L32 18zM25 27L50 19 36 31zM25 27L40 48 25 40zM25 27L10 48 12 31z", GOLD[2], 0.4))
-    return form(outline, GOLD, facets, shine("M23 14l-3 7-8 1", 2), depth=2)
+    facets = fill("M0 0V-27L7-9zM0 0L25-8 11 4zM0 0L15 21 0 13zM0 0L-15 21-13 4z", GOLD.shade, 0.4)
+    return at(25, 27, form(star(22), GOLD, facets, shine("M-2-13l-3 7-8 1", 2), depth=2))

@@ -2,11 +2,13 @@
 
 import math
 
-from brushes import at, box, cord, fill, form, glow, inked, line, oval, ramp, shine, spikes, twinkle, within
+from brushes import at, cord, fill, glow, inked, line, ramp, recoloured, shine, swollen, twinkle, within, words
 from kit import INK
+from shapes import box, oval, polygon, star
+from solids import form
+from tones import DARK_WOOD, GOLD, IRON, LEAF, RED, SNOW, TEAL, Tones
 
 from .tokens import dropping, eye, monster_head
-from .tones import DARK_WOOD, GOLD, IRON, LEAF, RED, SNOW, TEAL
 
 MELON = "M6 80C4 40 36 13 76 13s69 27 68 65-30 66-70 66S8 118 6 80z"
 ANVIL = (
@@ -22,9 +24,9 @@ def melon_stripe(bulge):
         girth = math.sin(math.pi * i / 14)
         x, y = 75 + bulge * girth + 2.2 * (-1) ** i * girth, 78 - 67 * math.cos(math.pi * i / 14)
         half = 1 + (8 - abs(bulge) / 16) * girth
-        left.append(f"{x - half:.1f} {y:.1f}")
-        right.append(f"{x + half:.1f} {y:.1f}")
-    return inked("M" + "L".join(left + right[::-1]) + "z", "#1f7a3c", 2, "#1f7a3c")
+        left.append((x - half, y))
+        right.append((x + half, y))
+    return swollen(polygon(left + right[::-1]), "#1f7a3c", 1)
 
 
 def watermelon(edge=4):
@@ -39,14 +41,13 @@ def watermelon(edge=4):
 def anvil(yaw=0.45):
     """Centred on the origin and turned about its upright axis; its depth is a stack of profiles."""
     def profile(depth, fragment):
-        shift = f"translate({22 * depth * math.sin(yaw):.2f} {-11 * depth:.2f})"
-        return f'<g transform="{shift} scale({math.cos(yaw * 0.8):.3f} 1)">{fragment}</g>'
+        return at(22 * depth * math.sin(yaw), -11 * depth, fragment, scale=math.cos(yaw * 0.8), y_scale=1)
 
     stack = [i / 12 - 0.4 for i in range(12, -1, -1)]
     side = fill(ANVIL, "#454a70") + line("M-70-38l36-2M-32-48H66M-36 28l8-2M44 26l7 2", "#dfe8fa", 2.5)
     marks = (
-        line("M-34-41v26M-34-27H68M-38 30H53", IRON[2], 2) + shine("M-26-42H30M40-42h8M-31 36h14")
-        + fill(spikes(6, -4, 10, 4.5, 5), IRON[2]) + line("M54-48l-3 7 4 4", INK, 2)
+        line("M-34-41v26M-34-27H68M-38 30H53", IRON.shade, 2) + shine("M-26-42H30M40-42h8M-31 36h14")
+        + at(6, -4, fill(star(10, 5, 0.45), IRON.shade)) + line("M54-48l-3 7 4 4", INK, 2)
     )
     return (
         "".join(profile(depth, line(ANVIL, INK, 7)) for depth in stack)
@@ -65,7 +66,7 @@ def thrown_anvil(phase):
 
 def snowman():
     """110 by 140; he stands on y 120."""
-    arms = cord("M32 80L14 66l-7 1m7-1l-1-9M78 80l18-12 7 2m-7-2l2-9", DARK_WOOD[1], 2.5, 2)
+    arms = cord("M32 80L14 66l-7 1m7-1l-1-9M78 80l18-12 7 2m-7-2l2-9", DARK_WOOD.base, 2.5, 2)
     coals = "".join(fill(oval(x, y, 3), INK) for x, y in ((60, 91), (61, 102), (59, 112)))
     body = form("M38 70C18 82 17 108 28 118c8 7 46 7 55 0 11-11 8-37-11-48z", SNOW, coals, depth=7)
     head = form("M30 52C29 36 40 27 55 27s27 9 26 25-12 22-26 22-24-7-25-22z", SNOW, depth=5)
@@ -73,8 +74,8 @@ def snowman():
     scarf += form("M32 65q23 11 46 0 5 4 2 10-25 11-50 0-2-6 2-10z", RED, depth=3, edge=2.5)
     face = eye(49, 46, 5.5) + eye(64, 45, 5) + line("M43 38l11 3M70 37l-10 3", INK, 2.6)
     face += inked("M42 57q9 6 19 4-4 6-10 5t-9-9z", "#8c2747", 2)
-    face += form("M58 50q14-1 30 4-15 5-29 4-4-4-1-8z", ("#ffb04a", "#ff8a24", "#d95f1a"), depth=2, edge=2.2)
-    pail = form("M-21 0l5-22q16-5 32 0l5 22q-21 5-42 0z", TEAL, line("M-20-6q20 5 40 0", TEAL[2], 2),
+    face += form("M58 50q14-1 30 4-15 5-29 4-4-4-1-8z", Tones("#ffb04a", "#ff8a24", "#d95f1a"), depth=2, edge=2.2)
+    pail = form("M-21 0l5-22q16-5 32 0l5 22q-21 5-42 0z", TEAL, line("M-20-6q20 5 40 0", TEAL.shade, 2),
                 shine("M-11-18l-2 8"), depth=3)
     return arms + body + head + scarf + face + at(50, 30, pail, turn=-12)
 
@@ -86,11 +87,11 @@ def present():
     )
     carton = form("M27 58h96q2 35-2 70H29q-4-35-2-70z", RED, dots, ramp(box(64, 56, 22, 74), *GOLD),
                   line("M64 56v74M86 56v74", INK, 2.5), fill(box(20, 56, 110, 13), INK, 0.25), depth=8, edge=4)
-    lid = form(box(19, 39, 112, 24, 5), RED, inked(box(62, 36, 26, 30), GOLD[1], 2.5), shine("M27 46h24", 4), edge=4)
+    lid = form(box(19, 39, 112, 24, 5), RED, inked(box(62, 36, 26, 30), GOLD.base, 2.5), shine("M27 46h24", 4), edge=4)
     loop = form("M-4 0C-14-26-44-32-42-12-41 0-20 3-4 0z", GOLD, fill("M-8-2q-12-13-22-10 2 9 22 10z", "#c46a16"),
                 edge=3.5)
     fuse = cord("M76 32q-3-16 12-18", "#f3e2c0", 3)
-    spark = inked(spikes(94, 14, 11, 5, 7), "#ff7a24", 1.5) + fill(spikes(94, 14, 6.5, 3, 7), "#fff6a8")
+    spark = at(94, 14, inked(star(11, 7, 0.46), "#ff7a24", 1.5), fill(star(6.5, 7, 0.46), "#fff6a8"))
     bow = at(75, 39, loop, at(0, 1, loop, flip=True, scale=0.9), form(box(-9, -11, 18, 14, 5), GOLD, depth=3, edge=3.5))
     return carton + lid + fuse + bow + spark
 
@@ -112,9 +113,9 @@ def bubble():
     )
 
 
-def soap_bubble():
+def soap_bubble(edge=5):
     """200 by 200: the bubble in blue, to stand on a light ground."""
-    return ramp(oval(100, 100, 96), "#8fe0ff", "#5aa8f5", "#b58cf5") + bubble() + line(oval(100, 100, 97), INK, 5)
+    return ramp(oval(100, 100, 96), "#8fe0ff", "#5aa8f5", "#b58cf5") + bubble() + line(oval(100, 100, 97), INK, edge)
 
 
 def bubble_help():
@@ -142,31 +143,24 @@ def ice():
 def price_button(icon, price):
     """100 by 100: a round button with the icon, drawn about the origin, and a price tag.
 
-    The tag ends at y 90, which the screen's edge still shows when the button is chosen and grows.
+    It has much white, to stand out from the tiles at night. The tag ends at y 90, which the screen's edge still shows
+    when the button is chosen and grows.
     """
-    ring = inked(oval(50, 50, 44), "#b8601c")
-    ring += form(oval(50, 46.5, 44), GOLD, shine("M13 34a39 39 0 0 1 26-25"), depth=3)
-    disc = ramp(oval(50, 46.5, 34), "#fffdf0", "#ffe9b0") + line(oval(50, 46.5, 34), "#c9741c", 2)
-    figure = (
-        f'<text x="60" y="92" font-family="Andika" font-weight="bold" font-size="23" text-anchor="middle" '
-        f'fill="#fff">{price}</text>'
-    )
-    tag = inked(box(25, 72, 55, 24.5, 11), "#55357f", 2.6) + figure + at(19, 63, dropping(face=False), scale=0.72)
-    return ring + disc + at(50, 41, icon, scale=0.94) + at(0, -7, tag)
+    ring = inked(oval(50, 51, 45), "#d9781c", 3.5) + inked(oval(50, 47.5, 44.5), "#fff", 3.5)
+    ring += ramp(oval(50, 47.5, 39.5), "#ffe45c", GOLD.base)
+    disc = fill(oval(50, 47.5, 34), "#fff") + line(oval(50, 47.5, 34), GOLD.shade, 1.5)
+    tag = inked(box(25, 64, 57, 26, 11), "#fff") + at(61, 85.3, words(price, 23.5, INK, edge=0))
+    return ring + disc + at(50, 39, icon, scale=0.92) + tag + at(17, 55, dropping(face=False), scale=0.76)
 
 
 def greyed(face):
-    matrix = ".2 .4 .07 0 .1  .2 .4 .07 0 .1  .2 .4 .07 0 .14  0 0 0 1 0"
-    return (
-        f'<filter id="grey" color-interpolation-filters="sRGB"><feColorMatrix values="{matrix}"/></filter>'
-        f'<g filter="url(#grey)">{face}</g>'
-    )
+    return recoloured(".26 .5 .09 0 0  .26 .5 .09 0 0  .26 .5 .09 0 .04  0 0 0 1 0", face)
 
 
 def weapon_faces():
     faces = [
         price_button(at(-32, -32, watermelon(edge=6), scale=0.43), 0),
-        price_button(at(-30, -29, soap_bubble(), scale=0.29) + at(14, -32, soap_bubble(), scale=0.09), 10),
+        price_button(at(-30, -29, soap_bubble(edge=9), scale=0.29) + at(14, -32, soap_bubble(edge=20), scale=0.09), 10),
         price_button(at(-38, -39, snowman(), scale=0.68), 20),
         price_button(at(-39, -38, present(), scale=0.52), 25),
         price_button(at(0, 2, anvil(), scale=0.5), 30),

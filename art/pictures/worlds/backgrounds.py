@@ -1,6 +1,7 @@
 """The two full-screen backgrounds, 960 by 640: pale, since blue text is written straight on them."""
 
-from brushes import at, faded, fill, glow, line, oval, ramp
+from brushes import at, faded, fill, glow, line, ramp, shine
+from shapes import oval
 
 from .scenery import cloud, land, oak, peak, pine, scatter, swell
 
@@ -12,7 +13,7 @@ def hill(y, height, crests, phase, colours, *groves):
     """A rolling hill; a grove is a plant and the (x, scale) of each one standing on the hill."""
     level, crest = swell(WIDTH, y, height, crests, phase)
     plants = "".join(scatter(plant, *((x, level(x) + 3, scale) for x, scale in places)) for plant, places in groves)
-    return plants + ramp(land(WIDTH, y, height, crests, phase, HEIGHT + 10), *colours) + line(crest, "#fff", 3, 0.35)
+    return plants + ramp(land(WIDTH, y, height, crests, phase, HEIGHT + 10), *colours) + shine(crest, 3, 0.35)
 
 
 def invader(colour, stripe):

@@ -1,14 +1,18 @@
 """World 2: sandstone and drifts before the pyramids."""
 
-from brushes import at, cord, fill, form, inked, line, oval, ramp, within
+from brushes import at, cord, fill, inked, line, ramp, within
+from shapes import oval
+from solids import form
+from tones import Tones
 
 from . import scenery, terrain
 from .scenery import cactus, land, pebble, repeated, scatter, specks, swell, two_tone
 from .terrain import MOUNTAIN_PERIOD
 
 SKY = ("#5c9cf0", "#b4e0f0", "#fff6b0")
+MOUNTAIN_OPACITY = 0.72
 SOIL = ("#e09a52", "#d08444", "#b96c3c", "#9c5536")
-SAND = ("#fffbd0", "#ffdf7e", "#eab04e")
+SAND = Tones("#fffbd0", "#ffdf7e", "#eab04e")
 CARVING = "#a85f34"
 STONE = pebble("#f5c88a", "#d89c5e", "#9c5536")
 DRY_GRASS = line("M0 2l-8-11M0 2l-2-16M1 2l5-14M2 2l10-8", "#a8843a", 2)
@@ -50,7 +54,7 @@ def ground():
         + specks(SOIL[3], (120, 88, 2), (130, 94, 1.5), (30, 134, 2.5), (108, 128, 2), (170, 186, 3))
         + line("M140 80h34m8 0h10M40 122h30M200 182h40", "#f5c88a", 2.5, 0.5)
     )
-    ripples = line("M30 48q10-4 20 0M176 49q12-5 24 0", SAND[2], 2)
+    ripples = line("M30 48q10-4 20 0M176 49q12-5 24 0", SAND.shade, 2)
     return terrain.ground(SOIL, SAND, "c16 0 22 12 40 12s24-11 42-11 18 7 32 7 22-8 35.5-8", behind, buried, ripples)
 
 
@@ -86,7 +90,7 @@ def island():
     limbs = "M0 0V-104M0-44q-26 2-26-18v-12M0-58q24 2 24-16v-10"
     saguaro = cord(limbs, "#4fa84c", 17, 3) + at(-3, -1, line(limbs, "#8cd860", 6))
     saguaro += inked(oval(2, -114, 7, 5), "#ff7ca8", 2.5)
-    urn = form("M-8 2C-22-14-16-26-7-30l-3-7h20l-3 7C16-26 22-14 8 2z", ("#f09860", "#d06c40", "#a04a34"),
+    urn = form("M-8 2C-22-14-16-26-7-30l-3-7h20l-3 7C16-26 22-14 8 2z", Tones("#f09860", "#d06c40", "#a04a34"),
                line("M-18-16l6-4 6 4 6-4 6 4 6-4 6 4", "#ffe9c0", 2.5))
     return (
         at(346, 282, saguaro) + at(54, 280, urn, turn=-6) + scatter(DRY_GRASS, (150, 273, 1.2), (254, 273, -1.4))

@@ -1,16 +1,22 @@
 """World 1: turf and loam under snowy peaks."""
 
-from brushes import at, cord, fill, form, inked, line, oval, ramp
+from brushes import at, cord, fill, inked, line, ramp
+from kit import INK
+from shapes import oval
+from solids import form
+from tones import DARK_WOOD, Tones
 
 from . import scenery, terrain
 from .scenery import CROWN, land, oak, peak, pebble, pine, repeated, scatter, specks, swell
 from .terrain import MOUNTAIN_PERIOD
 
 SKY = ("#2f8fe0", "#a6fff4")
+MOUNTAIN_OPACITY = 0.99
+"""The yellow night sky would turn them olive if it showed through."""
 SOIL = ("#b9794a", "#a2643e", "#8a5236", "#6f4030")
-TURF = ("#c4f56f", "#6cc93f", "#3f9e3c")
+TURF = Tones("#c4f56f", "#6cc93f", "#3f9e3c")
 STONE = pebble("#e2bb8c", "#bd8f62", "#6f4030")
-BLADES = inked("M-7 2l-2-9 6 4 3-8 3 8 6-5-2 10z", TURF[1], 1.8, "#2c6e38")
+BLADES = inked("M-7 2l-2-9 6 4 3-8 3 8 6-5-2 10z", TURF.base, 1.8, "#2c6e38")
 
 cloud = scenery.cloud
 
@@ -46,7 +52,7 @@ def ground():
     behind = scatter(bush, (70, 33, 1), (226, 33, -0.65))
     behind += scatter(BLADES, (20, 32, 1.1), (132, 32, -1.3), (186, 32, 0.9), (270, 32, 1.2))
     behind += at(112, 32, flower("#fff")) + at(250, 32, flower("#ff9cc2"), scale=0.85)
-    worm = cord("M0 0q6-10 12-2t12 0 10-6", "#ff9ca8", 5, 1.6) + fill(oval(34, -7, 1.1), "#2b1d3a")
+    worm = cord("M0 0q6-10 12-2t12 0 10-6", "#ff9ca8", 5, 1.6) + fill(oval(34, -7, 1.1), INK)
     buried = (
         scatter(STONE, (40, 92, 1), (62, 102, -0.5), (170, 128, -1.3), (258, 88, 0.7), (96, 176, 1.1), (240, 196, -0.9),
                 (20, 222, 0.7))
@@ -59,24 +65,23 @@ def ground():
 
 def mountains():
     p = MOUNTAIN_PERIOD
-    far = repeated(p, scatter(peak("#9fd8ee", "#79b4e2", "#f2fdff"), (400, 330, -0.78)))
-    near = repeated(p, scatter(peak("#8ccbe8", "#5f9fd8", "#fff"), (180, 330, 1.05)))
+    far = repeated(p, scatter(peak("#bce0ff", "#a8c8fc", "#f2f8ff"), (400, 330, -0.78)))
+    near = repeated(p, scatter(peak("#b4d4ff", "#9cb4f8", "#fff"), (180, 330, 1.05)))
     ridge, meadow = swell(p, 226, 14, 1, 2.4)[0], swell(p, 292, 12, 1, 5)[0]
-    firs = scatter(pine("#72cfc2", "#5cbcba"),
+    firs = scatter(pine("#98dcf4", "#88caf0"),
                    *((x, ridge(x) + 4, 0.36 + x * 7 % 11 / 50) for x in range(0, p, 25) if x % 175 != 100))
-    oaks = scatter(oak("#8be0a0", "#63c89a", "#5aae98"),
+    oaks = scatter(oak("#98e8d4", "#7cd4cc", "#78bcc8"),
                    *((x, meadow(x), s) for x, s in ((60, 0.72), (108, -0.5), (300, -0.62))))
-    pines = scatter(pine("#66cba4", "#4cb49e"), *((x, meadow(x), s) for x, s in ((205, 0.7), (360, 0.95), (398, 0.66))))
+    pines = scatter(pine("#7cd8d0", "#68c2cc"), *((x, meadow(x), s) for x, s in ((205, 0.7), (360, 0.95), (398, 0.66))))
     return (
-        far + near + repeated(p, firs) + ramp(land(p, 226, 14, 1, 2.4), "#7cd6c4", "#c4f8dc")
-        + repeated(p, oaks, pines) + ramp(land(p, 292, 12, 1, 5), "#92e4ae", "#c2f7c8")
+        far + near + repeated(p, firs) + ramp(land(p, 226, 14, 1, 2.4), "#9ce0f0", "#e4fcff")
+        + repeated(p, oaks, pines) + ramp(land(p, 292, 12, 1, 5), "#acf0dc", "#e0fff0")
     )
 
 
 def island():
-    bark = ("#b57845", "#945a35", "#6b3c2b")
     apples = "".join(inked(oval(x, y, 4.5), "#ee4248", 2) for x, y in ((-22, -52), (8, -72), (22, -46)))
-    tree = form("M-11 4Q-3-20-7-60H8Q4-20 13 4z", bark, depth=4) + at(0, -18, form(CROWN, TURF, apples, depth=8))
+    tree = form("M-11 4Q-3-20-7-60H8Q4-20 13 4z", DARK_WOOD, depth=4) + at(0, -18, form(CROWN, TURF, apples, depth=8))
     return (
         at(342, 282, tree, scale=1.03) + scatter(BLADES, (44, 279, 1.7), (150, 273, 1.2), (250, 273, -1.4))
         + at(64, 279, flower("#fff"), scale=1.4)

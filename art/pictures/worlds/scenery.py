@@ -2,7 +2,8 @@
 
 import math
 
-from brushes import at, fill, line, oval, within
+from brushes import at, fill, line, within
+from shapes import oval, polyline
 
 CROWN = "M-30-30c-22-2-24-30-7-36-4-22 20-34 33-25 14-17 44-5 40 18 20 6 18 40-6 42-8 10-22 8-29 3-10 7-25 6-31-2z"
 
@@ -19,7 +20,7 @@ def swell(period, y, height, crests, phase=0):
         return y - height * (math.sin(crests * angle + phase) + 0.4 * math.sin((crests + 1) * angle + 2 * phase))
 
     xs = (period * i / 120 for i in range(-120, 241))
-    return level, "M" + "L".join(f"{x:.1f} {level(x):.1f}" for x in xs)
+    return level, polyline((x, level(x)) for x in xs)
 
 
 def land(period, y, height, crests, phase=0, bottom=440):

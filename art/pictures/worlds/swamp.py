@@ -1,15 +1,19 @@
 """World 3: mossy ruins and peat among dead trees."""
 
-from brushes import at, fill, form, glow, inked, line, oval, ramp
+from brushes import at, fill, glow, inked, line, ramp
 from kit import INK
+from shapes import oval
+from solids import form
+from tones import Tones
 
 from . import terrain
 from .scenery import dead_tree, land, pebble, reeds, repeated, scatter, specks, swell, two_tone
 from .terrain import MOUNTAIN_PERIOD
 
 SKY = ("#54406e", "#b4c4a8")
+MOUNTAIN_OPACITY = 0.72
 SOIL = ("#6e5c52", "#5e4d4c", "#4e4048", "#403442")
-MOSS = ("#d8ee6a", "#94b83a", "#5c8638")
+MOSS = Tones("#d8ee6a", "#94b83a", "#5c8638")
 STONE = pebble("#9aa69a", "#74827c", "#3a3442")
 TOADSTOOL = line("M0 2q-2-6 0-12", "#e4f0d8", 4) + inked("M-9-9q1-10 9-10t9 10q-9 3-18 0z", "#6cf0d8", 1.8, "#28585c")
 
@@ -25,7 +29,7 @@ def cloud():
 
 def tiles():
     cobbles = "".join(
-        form(outline, ("#a4b0a0", "#86968c", "#687874"), depth=4, edge=0) + line(outline, "#465054", 2.4)
+        form(outline, Tones("#a4b0a0", "#86968c", "#687874"), depth=4, edge=0) + line(outline, "#465054", 2.4)
         for outline in (
             "M-56-56H-4q6 20 0 38-26 8-52 2z", "M2-56h54v46q-28 4-50-6-6-20-4-40z",
             "M-56-10q18-4 32 0 6 16 0 28-16 4-32 0z",
@@ -35,11 +39,12 @@ def tiles():
         )
     )
     wall = terrain.tile(("#566460", "#4c5858", "#3c4450"), cobbles,
-                        specks(MOSS[2], (-26, 20, 7), (-18, 23, 5), (30, -8, 5)))
+                        specks(MOSS.shade, (-26, 20, 7), (-18, 23, 5), (30, -8, 5)))
     rune = "M2 4q-6 0-5-6t9-4 8 12-16 11-17-17 20-21"
     slab = terrain.tile(
         ("#96a498", "#74847e", "#3c4450"), at(0, 4, at(0, 2, line(rune, "#b8c4b0", 3.5)), line(rune, "#52605e", 3.5)),
-        fill("M-54 18q12-6 16 4 12-2 14 10 14 0 14 22h-44z", MOSS[2], 0.8), line("M54-22l-14 4-4 10-6 2", "#465054", 2),
+        fill("M-54 18q12-6 16 4 12-2 14 10 14 0 14 22h-44z", MOSS.shade, 0.8),
+        line("M54-22l-14 4-4 10-6 2", "#465054", 2),
         specks("#5c6a68", (30, 26, 3), (22, 32, 2), (-32, -20, 2.5)),
     )
     return wall, slab
@@ -48,7 +53,7 @@ def tiles():
 def top_layer():
     fringe = "q-8-2-12 1-4 9-9 0-8-4-16-1-4 11-10 1-9-4-18-1-3 8-8 1-6-3-11 0-5 8-9 0-2-1-6-1"
     return terrain.top_layer(MOSS, fringe, at(80, 10.6, TOADSTOOL, scale=0.42),
-                             specks(MOSS[2], (34, 17, 1.6), (84, 18, 1.3)))
+                             specks(MOSS.shade, (34, 17, 1.6), (84, 18, 1.3)))
 
 
 def ground():
@@ -59,10 +64,11 @@ def ground():
     buried = (
         at(196, 130, bone, turn=24) + scatter(STONE, (44, 100, 1), (262, 96, -0.7), (100, 180, -1.2), (240, 206, 0.9))
         + line("M112 60q10 20-2 32t4 28M112 88q12 2 16 14", "#948064", 3.5)
-        + line(oval(60, 142, 5) + oval(72, 132, 3) + oval(170, 190, 4), MOSS[2], 1.8)
+        + line(oval(60, 142, 5) + oval(72, 132, 3) + oval(170, 190, 4), MOSS.shade, 1.8)
     )
     fringe = "q10-2 14 5 5 22 13 1 12-9 26-3 7 12 15 0 12-6 22 2 6 30 14 1 10-9 22-3 9 9 15 0 3-3 8.5-3"
-    return terrain.ground(SOIL, MOSS, fringe, behind, buried, specks(MOSS[2], (60, 47, 3), (68, 49, 2), (200, 47, 3)))
+    return terrain.ground(SOIL, MOSS, fringe, behind, buried,
+                          specks(MOSS.shade, (60, 47, 3), (68, 49, 2), (200, 47, 3)))
 
 
 def stilt_hut(colour):
@@ -77,7 +83,8 @@ def stilt_hut(colour):
 def mountains():
     p = MOUNTAIN_PERIOD
     crag = two_tone(
-        "M-240 0Q-160-60-136-150l22-40 26 22 22-62 18 10Q-30-270 14-298q-4 34 14 58l22-14 20 72 30-22 26 60Q160-50 240 0z",
+        "M-240 0Q-160-60-136-150l22-40 26 22 22-62 18 10Q-30-270 14-298q-4 34 14 58l22-14 20 72 30-22 26 60"
+        "Q160-50 240 0z",
         "#a09cb8", "#8480a4", "M14-300Q-14-250 2-210l-16 40 34 50L8-70 40 0h210V-300z",
         fill("M-114-190l-4 60 22 40 8-78zM-66-230l-4 64 20 36 2-90z", "#8480a4", 0.6),
     )
@@ -100,8 +107,9 @@ def mountains():
 
 
 def island():
-    stump = form("M-20 4Q-8-20-12-60-30-70-32-96l8 2q4 16 14 20 0-24 14-42l6 6Q2-92 10-70q14-2 18-18l7 4Q32-60 12-52 10-20 22 4z",
-                 ("#a08870", "#7c6458", "#584450"), fill(oval(0, -40, 7, 11), INK),
+    stump = form("M-20 4Q-8-20-12-60-30-70-32-96l8 2q4 16 14 20 0-24 14-42l6 6"
+                 "Q2-92 10-70q14-2 18-18l7 4Q32-60 12-52 10-20 22 4z",
+                 Tones("#a08870", "#7c6458", "#584450"), fill(oval(0, -40, 7, 11), INK),
                  specks("#f4ff7c", (-2.5, -42, 2), (3, -42, 2)))
     return (
         at(346, 282, stump, scale=1.1) + scatter(reeds("#4c7434", "#6b4638"), (48, 280, -0.62))

@@ -1,14 +1,16 @@
 """How tiles, their top layers and the ground are built, and the measures that make them join."""
 
-from brushes import at, fill, form, line, ramp, within
+from brushes import at, fill, line, ramp, shine, within
 from kit import INK
+from solids import form
+from tones import Tones
 
 from .scenery import land, repeated, swell
 
 GROUND_PERIOD = 299
 MOUNTAIN_PERIOD = 450
-SURFACE = 33
-"""Where the ground's ink line runs; feet sink two units into it."""
+SURFACE = 30
+"""Where the ground's ink line runs; it meets the lowest tiles, and feet sink five units into it."""
 
 BLOCK = "M-42-52Q0-53 42-52q10 0 10 10 1.5 42 0 84 0 10-10 10Q0 53-42 52q-10 0-10-10-1.5-42 0-84 0-10 10-10z"
 
@@ -17,7 +19,7 @@ def tile(tones, *details):
     """115 by 115, with details drawn about its centre. It is lit from above, as it may be mirrored."""
     light, base, shade = tones
     bevel = fill("M-54-54V54H54V-54h-7V32q0 12-12 12H-35q-12 0-12-12V-54z", shade, 0.55)
-    gleam = line("M-40-46H16M26-46h12", "#fff", 3, 0.3)
+    gleam = shine("M-40-46H16M26-46h12", 3, 0.3)
     return at(57.5, 57.5, within(BLOCK, ramp(BLOCK, light, base), *details, bevel, gleam), line(BLOCK))
 
 
@@ -44,7 +46,7 @@ def ground(soil, crust, fringe, behind, buried, strewn=""):
         at(0, 7, fill(slab, INK, 0.2)) + fill(slab, shade) + within(slab, at(0, -6, fill(slab, base)))
         + line(hem) + line(f"M{-p} {SURFACE}H{2 * p}")
     )
-    gleam = line("M12 39h62m12 0h16M140 39h40m12 0h70", light, 4)
+    gleam = line("M12 36.5h62m12 0h16M140 36.5h40m12 0h70", light, 4)
     return (
         repeated(p, behind) + fill(f"M-10 {SURFACE}H310V260H-10z", soil[0]) + strata + repeated(p, buried)
         + cover + repeated(p, gleam, strewn)
@@ -60,6 +62,6 @@ def island(soil, crust, *buried):
     slab = ("M40 280Q200 266 360 280c22 2 22 28 2 30-6 12-24 12-32 2-10 14-32 14-42 2-12 18-36 16-46 2-12 12-32 12-42 0"
             "-12 16-36 16-46 0-12 12-30 12-40-2-12 16-34 14-42 0-10 10-28 10-34-2-20-4-20-30 2-32z")
     return (
-        form(rock, (soil[0], soil[0], soil[2]), bands, *buried, at(0, 8, fill(slab, INK, 0.2)), depth=8, edge=4)
-        + form(slab, crust, line("M40 289q20-3 44-4m12-1h12", "#fff", 4, 0.45), depth=7, edge=4)
+        form(rock, Tones(soil[0], soil[0], soil[2]), bands, *buried, at(0, 8, fill(slab, INK, 0.2)), depth=8, edge=4)
+        + form(slab, crust, shine("M40 289q20-3 44-4m12-1h12", 4, 0.45), depth=7, edge=4)
     )

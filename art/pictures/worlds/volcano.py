@@ -1,16 +1,19 @@
 """World 4: basalt, ash and veins of lava."""
 
-from brushes import at, blurred, fill, form, glow, line, ramp, within
+from brushes import at, blurred, fill, glow, line, ramp, within
+from solids import form
+from tones import Tones
 
 from . import scenery, terrain
 from .scenery import land, pebble, repeated, scatter, specks, swell, two_tone
 from .terrain import MOUNTAIN_PERIOD
 
 SKY = ("#5a1450", "#ff8a48")
+MOUNTAIN_OPACITY = 0.72
 SOIL = ("#6a4c62", "#593e58", "#48324e", "#382644")
-ASH = ("#f0e2e4", "#bba6b8", "#8a7494")
+ASH = Tones("#f0e2e4", "#bba6b8", "#8a7494")
 STONE = pebble("#94788c", "#745a74", "#2f2040")
-SHARD = form("M-9 2l-3-13 6 3 4-14 7 12 5-4 1 16z", ("#ffc46a", "#ff7a3c", "#d0402c"), depth=3, edge=1.8)
+SHARD = form("M-9 2l-3-13 6 3 4-14 7 12 5-4 1 16z", Tones("#ffc46a", "#ff7a3c", "#d0402c"), depth=3, edge=1.8)
 
 
 def cloud():
@@ -42,7 +45,7 @@ def tiles():
 
 def top_layer():
     fringe = "l-10 5-9-5-14 5-12-5-9 4-13-4-12 6-11-6-9 0"
-    return terrain.top_layer(ASH, fringe, "", line("M40 10l4 6-3 6M82 10l-3 7", ASH[2], 1.6),
+    return terrain.top_layer(ASH, fringe, "", line("M40 10l4 6-3 6M82 10l-3 7", ASH.shade, 1.6),
                              specks("#ff7a24", (62, 19, 1.5)))
 
 
@@ -55,7 +58,7 @@ def ground():
         + scatter(STONE, (70, 88, 0.8), (250, 88, -0.9), (120, 172, 1.3), (30, 196, -0.8), (262, 208, 1))
         + specks("#ff7a24", (180, 92, 2), (64, 158, 2), (180, 200, 2.5))
     )
-    cracks = line("M50 34l5 9-4 9M186 34l-5 8 6 10", ASH[2], 2)
+    cracks = line("M50 34l5 9-4 9M186 34l-5 8 6 10", ASH.shade, 2)
     return terrain.ground(SOIL, ASH, "l14 11 16-10 22 14 18-13 14 7 16-9 24 13 14-11 11.5-2", behind, buried, cracks)
 
 
@@ -88,7 +91,7 @@ def mountains():
 
 
 def island():
-    crag = form("M-28 4l8-50 10 6 8-62 16 44 8-8 8 70z", ("#a88ca4", "#7c6084", "#54406a"),
+    crag = form("M-28 4l8-50 10 6 8-62 16 44 8-8 8 70z", Tones("#a88ca4", "#7c6084", "#54406a"),
                 lava("M-2-70l4 24-8 16 6 22", 3), depth=8)
     return (
         at(344, 282, crag) + scatter(SHARD, (54, 279, 1.9), (250, 274, -1), (150, 274, 0.8))
