@@ -37,11 +37,21 @@ void expectThreeStars(const std::string& course) {
   EXPECT_EQ(game.app().saved.stars()[courseCode(place.series, place.number)], 3);
 }
 
-void expectForgiving(const std::string& course) {
-  const std::filesystem::path safe = replayOf(course, ".safe.drive");
-  std::ifstream script(exists(safe) ? safe : replayOf(course));
+/// A plan with no hurried presses and no jumps off thin air.
+Plan readFairPlan(const std::string& course, const std::filesystem::path& file) {
+  std::ifstream script(file);
   const Plan plan = readReplay(script);
-  EXPECT_TRUE(unhurried(plan));
+  EXPECT_TRUE(unhurried(plan)) << file;
+  const Moment end = Attempt(course).play(plan, {.fairPlay = true});
+  EXPECT_EQ(end.fate, Fate::finished) << file << ": " << describe(end);
+  return plan;
+}
+
+void expectForgiving(const std::string& course) {
+  Plan plan = readFairPlan(course, replayOf(course));
+  if (const auto safe = replayOf(course, ".safe.drive"); exists(safe)) {
+    plan = readFairPlan(course, safe);
+  }
 
   int finished = 0;
   std::string failures;

@@ -61,13 +61,22 @@ void restore(const Image& image) { std::memcpy(&heap, image.data(), image.size()
 
 }  // namespace pellmire::solver::arena
 
+using pellmire::solver::arena::allocate;
+using pellmire::solver::arena::release;
+
+// Every form is given, since a sanitizer would bring its own for the others.
 void* operator new(std::size_t bytes) {
-  if (void* block = pellmire::solver::arena::allocate(bytes)) return block;
+  if (void* block = allocate(bytes)) return block;
   throw std::bad_alloc();
 }
-void operator delete(void* block) noexcept { pellmire::solver::arena::release(block); }
-void operator delete(void* block, std::size_t /*bytes*/) noexcept { operator delete(block); }
+void* operator new[](std::size_t bytes) { return operator new(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return allocate(bytes); }
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return allocate(bytes); }
+void operator delete(void* block) noexcept { release(block); }
+void operator delete[](void* block) noexcept { release(block); }
+void operator delete(void* block, std::size_t) noexcept { release(block); }
+void operator delete[](void* block, std::size_t) noexcept { release(block); }
 
-// These take the place of the library's own.
+// These take the place of Box2D's own, which use malloc.
 void* b2Alloc_Default(std::int32_t bytes) { return operator new(static_cast<std::size_t>(bytes)); }
 void b2Free_Default(void* block) { operator delete(block); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 /// A stretch of memory that can be saved and put back, with every object that lives in it: a
-/// snapshot of the game some fifty times cheaper than a forked process. It replaces the program's
+/// snapshot of the game far cheaper than a forked process. It replaces the program's
 /// `operator new`, so there is one, and it is linked into nothing but the solver.
 namespace pellmire::solver::arena {
 

@@ -78,8 +78,8 @@ const Moment& Attempt::step(const Plan& plan, const Demands& demands) {
   return now_;
 }
 
-const Moment& Attempt::play(const Plan& plan) {
-  while (running()) step(plan, {});
+const Moment& Attempt::play(const Plan& plan, const Demands& demands) {
+  while (running()) step(plan, demands);
   return now_;
 }
 

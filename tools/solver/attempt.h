@@ -32,6 +32,8 @@ struct Moment {
 
   bool held(Control control) const { return buttons >> static_cast<int>(control) & 1; }
   bool failed() const { return fate != Fate::running && fate != Fate::finished; }
+  /// The last tick at which all was well.
+  int soundUntil() const { return failed() ? tick - 1 : tick; }
 };
 
 /// Tick after tick.
@@ -78,8 +80,8 @@ class Attempt {
 
   /// Puts the fingers where the plan has them and runs one tick.
   const Moment& step(const Plan& plan, const Demands& demands);
-  /// Steps until the attempt ends, with no demands.
-  const Moment& play(const Plan& plan);
+  /// Steps until the attempt ends.
+  const Moment& play(const Plan& plan, const Demands& demands = {});
 
  private:
   void touch(Control control, bool down, bool fairPlay);

@@ -32,8 +32,8 @@ struct Lead {
   Moment miss;      ///< The furthest that was a pile or coin passed.
 };
 
-/// Looks for the way on. It keeps the cheapest way to every situation met, and improvises from
-/// those that are far ahead and little tried.
+/// Looks for the way on, by improvising from the situations met so far, and returns the best run
+/// that the crowd can follow.
 Lead explore(const Section& section, const Lead& known, const Expedition& expedition);
 
 }  // namespace pellmire::solver

@@ -15,7 +15,8 @@ using namespace pellmire;
 using namespace pellmire::solver;
 
 /// Jittered runs beyond the trial's, so that passing it is not just luck.
-constexpr std::uint32_t allRuns = 40;
+constexpr std::uint32_t allRuns = 50;
+constexpr int allPassMark = 45;
 
 struct Job {
   std::string course;
@@ -71,7 +72,7 @@ bool passesTrial(TimeMachine& game, const std::string& replay) {
   }
   std::cout << fmt::format("{} presses; jittered, {} of the first {} runs finish, {} of {}\n",
                            plan.size(), inTrial, trialRuns, inAll, allRuns);
-  return inTrial >= trialPassMark;
+  return inTrial >= trialPassMark && inAll >= allPassMark;
 }
 
 enum class Result { unsolved, delicate, forgiving };
@@ -105,11 +106,10 @@ bool prove(const Job& job) {
 int main(int argc, char** argv) {
   Job job;
   CLI::App line(
-      "Searches a runner course for the presses that earn three stars, and writes them as the "
-      "driver script COURSE.drive. If a hand that is a tick off would not finish with them, it "
-      "also "
-      "writes COURSE.safe.drive, which only finishes. It tells where it met difficulties: "
-      "kakashkaRunner is a pile, boom a cannonball, explode a present.");
+      "Searches a runner course for the presses that earn three stars, and writes them as the\n"
+      "driver script COURSE.drive. If they do not forgive being a tick off, it also writes\n"
+      "COURSE.safe.drive, which only finishes. Where the log risks unsteady hands, the course is\n"
+      "tight. In it, kakashkaRunner is a pile, boom a cannonball and explode a present.");
   line.add_option("course", job.course, "Such as runner_3_2")->required();
   line.add_flag("--safe", job.safeOnly, "Only look for a way to the camp");
   line.add_option("--seed", job.search.seed, "Another seed finds another way");

@@ -14,6 +14,14 @@ inline constexpr std::array allControls{Control::gravity, Control::shield, Contr
 /// The least time, in ticks, for which a thumb holds a button or stays off it.
 constexpr int thumbTicks = 4;
 
+/// Which ends of a press are moved.
+struct Grip {
+  bool down;
+  bool up;
+};
+
+inline constexpr auto grips = std::to_array<Grip>({{true, true}, {true, false}, {false, true}});
+
 /// A button held from one tick until another, counted from the tap on the start button.
 struct Press {
   Control control;
@@ -22,6 +30,11 @@ struct Press {
 
   /// Whether it changes the runner's path.
   bool steers() const { return control == Control::jump || control == Control::gravity; }
+  bool isTap() const { return up - down <= thumbTicks; }
+  void shift(Grip grip, int ticks) {
+    if (grip.down) down += ticks;
+    if (grip.up) up += ticks;
+  }
 
   friend bool operator==(const Press&, const Press&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace pellmire::solver {
 namespace {
@@ -14,11 +15,31 @@ constexpr int settling = 10;
 
 enum class Verdict { fails, survives, succeeds };
 
-/// Which ends of a press are moved.
-struct Grip {
-  int down;
-  int up;
-};
+/// What comes of each shift of a press; one that has not been tried fails.
+using Window = std::map<int, Verdict>;
+
+/// For how many ticks to both sides of the shift the verdict is at least that good.
+int leeway(const Window& window, int shift, Verdict least) {
+  const auto good = [&](int at) { return window.contains(at) && window.at(at) >= least; };
+  int ticks = 0;
+  while (ticks <= ampleLeeway && good(shift - ticks) && good(shift + ticks)) ++ticks;
+  return ticks;
+}
+
+/// Those that succeed, the best first. Leeway before death counts for more than leeway before a
+/// missed pile.
+std::vector<int> bestShifts(const Window& window) {
+  std::vector<int> shifts;
+  for (const auto& [shift, verdict] : window) {
+    if (verdict == Verdict::succeeds) shifts.push_back(shift);
+  }
+  std::ranges::sort(shifts, std::greater(), [&](int shift) {
+    const int room =
+        3 * leeway(window, shift, Verdict::survives) + leeway(window, shift, Verdict::succeeds);
+    return std::tuple(room, -std::abs(shift), shift);
+  });
+  return shifts;
+}
 
 class Polisher {
  public:
@@ -30,10 +51,9 @@ class Polisher {
     while (index_ < plan_.size() && press().up + settling < until_) {
       if (drop()) continue;
       shorten();
-      centre({1, 1});
-      if (press().up - press().down > thumbTicks) {
-        centre({1, 0});
-        centre({0, 1});
+      for (const Grip grip : grips) {
+        centre(grip);
+        if (press().isTap()) break;
       }
       ++index_;
     }
@@ -81,40 +101,28 @@ class Polisher {
 
   void shorten() {
     const int spare = press().up - press().down - thumbTicks;
-    if (spare > 0 && press().steers()) adopt(shifted({0, 1}, -spare));
+    if (spare > 0 && press().steers()) adopt(shifted({.down = false, .up = true}, -spare));
   }
 
   Plan shifted(Grip grip, int ticks) const {
     Plan plan = plan_;
-    plan[index_].down += grip.down * ticks;
-    plan[index_].up += grip.up * ticks;
+    plan[index_].shift(grip, ticks);
     return plan;
   }
 
-  /// Leeway before death counts for more than leeway before a missed pile.
-  void centre(Grip grip) {
-    std::map<int, Verdict> window{{0, Verdict::succeeds}};
+  Window windowOf(Grip grip) const {
+    Window window{{0, Verdict::succeeds}};
     for (const int way : {-1, 1}) {
       for (int shift = way; std::abs(shift) <= widestShift; shift += way) {
-        const Plan plan = shifted(grip, shift);
-        if ((window[shift] = judge(plan)) == Verdict::fails) break;
+        window[shift] = judge(shifted(grip, shift));
+        if (window[shift] == Verdict::fails) break;
       }
     }
-    const auto leeway = [&](int shift, Verdict least) {
-      int ticks = 0;
-      while (ticks <= ampleLeeway && window[shift - ticks] >= least &&
-             window[shift + ticks] >= least) {
-        ++ticks;
-      }
-      return ticks;
-    };
-    std::multimap<int, int, std::greater<>> shiftsByMerit;
-    for (int shift = -widestShift; shift <= widestShift; ++shift) {
-      if (window[shift] != Verdict::succeeds) continue;
-      const int merit = 3 * leeway(shift, Verdict::survives) + leeway(shift, Verdict::succeeds);
-      shiftsByMerit.emplace(merit * 2 * widestShift - std::abs(shift), shift);
-    }
-    for (const auto& [merit, shift] : shiftsByMerit) {
+    return window;
+  }
+
+  void centre(Grip grip) {
+    for (const int shift : bestShifts(windowOf(grip))) {
       if (shift == 0 || adopt(shifted(grip, shift))) return;
     }
   }

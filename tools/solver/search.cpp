@@ -72,7 +72,7 @@ class Search {
       best_.miss = lead.miss;
       return false;
     }
-    lead.plan = polish(section, lead.plan, lead.end.tick - (lead.end.failed() ? 1 : 0));
+    lead.plan = polish(section, lead.plan, lead.end.soundUntil());
     best_ = lead;
     return true;
   }
