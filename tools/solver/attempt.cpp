@@ -17,6 +17,18 @@ Level& opened(Driver& driver, const std::string& course) {
   return driver.level();
 }
 
+/// Whether the camp is behind the runner, and no arrow ahead that would turn it round.
+bool runsAway(const Level& level, const Monster& runner) {
+  const auto ahead = [&](const Node& object) {
+    return (object.x - runner.x) * runner.facing() > -level.Exit->size.width / 2;
+  };
+  if (ahead(*level.Exit)) return false;
+  const Name back = runner.facing() > 0 ? Name::left : Name::right;
+  return std::ranges::none_of(level.ArrowGroup->children(), [&](const Node* arrow) {
+    return arrow->name == back && ahead(*arrow);
+  });
+}
+
 Thing nearestHazard(const Level& level, Vec2 place) {
   constexpr std::array hazards{Name::piki, Name::koluchka, Name::BadBird, Name::boom,
                                Name::explode};
@@ -41,7 +53,7 @@ std::string describe(const Moment& moment) {
                              "killed",
                              "missed",
                              "blocked",
-                             "running in circles",
+                             "running the wrong way",
                              "jumping off nothing",
                              "off its path"};
   std::string text = fates[static_cast<std::size_t>(moment.fate)];
@@ -115,7 +127,7 @@ void Attempt::follow(const Monster& runner) {
 
 void Attempt::turn(const Monster& runner) {
   const auto here = [&](Vec2 point) { return distance(point, runner.position()) < 100; };
-  if (std::ranges::any_of(turningPoints_, here)) now_.fate = Fate::circling;
+  if (std::ranges::any_of(turningPoints_, here)) now_.fate = Fate::lost;
   turningPoints_.push_back(runner.position());
   facing_ = runner.facing();
   farthestX_ = runner.x;
@@ -131,6 +143,8 @@ void Attempt::judge(const Monster& runner, float fromX, const Demands& demands) 
     now_.culprit = nearestHazard(level_, now_.at);
   } else if (now_.tick - lastGain_ > patience) {
     now_.fate = Fate::blocked;
+  } else if (runsAway(level_, runner)) {
+    now_.fate = Fate::lost;
   } else if (demands.collect) {
     miss(collectables_.passedBy(runner, fromX), demands.waivers);
     for (const Appointment& appointment : demands.appointments) keep(appointment);

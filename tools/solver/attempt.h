@@ -14,7 +14,7 @@ namespace pellmire::solver {
 constexpr int settlingTicks = 45;
 constexpr int forEver = std::numeric_limits<int>::max() / 2;
 
-enum class Fate { running, finished, killed, missed, blocked, circling, glitched, strayed };
+enum class Fate { running, finished, killed, missed, blocked, lost, glitched, strayed };
 
 /// How an attempt stands after a tick.
 struct Moment {

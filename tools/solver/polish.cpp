@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <tuple>
 
 namespace pellmire::solver {
@@ -12,6 +13,8 @@ constexpr int ampleLeeway = 4;
 constexpr int widestShift = 2 * ampleLeeway;
 /// A press that is released later than this before the end has not shown what it is good for.
 constexpr int settling = 10;
+/// The most ticks that a jump gains over running.
+constexpr int longestDelay = 14;
 
 enum class Verdict { fails, survives, succeeds };
 
@@ -93,10 +96,17 @@ class Polisher {
     return true;
   }
 
+  /// A jump is faster than running, so without it all that follows may have to come later.
   bool drop() {
+    const int until = until_;
     Plan without = plan_;
     without.erase(without.begin() + static_cast<std::ptrdiff_t>(index_));
-    return adopt(without);
+    for (; until_ <= until + longestDelay; ++until_) {
+      if (adopt(without)) return true;
+      for (Press& later : std::span(without).subspan(index_)) later.shift(grips.front(), 1);
+    }
+    until_ = until;
+    return false;
   }
 
   void shorten() {
