@@ -42,7 +42,7 @@ void open(Level& level, Hatch& hatch) {
   if (!hatch.onLastFrame()) return hatch.setFrame(hatch.frame() + 1);
   hatch.stop = Hatch::Stop::open;
   level.UI->visible = true;
-  if (level.is(1, 1)) level.Panel->visible = false;  // the next levels explain its counters
+  if (level.is(1, 1)) hidePanel(level);  // the next levels explain its counters
 }
 
 }  // namespace

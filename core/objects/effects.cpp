@@ -181,6 +181,8 @@ Image& newIce(Level& level, const Monster& monster) {
 void newHealthBar(Level& level, Monster& monster) {
   monster.PolosaFon = level.HealthGroup->add<Rectangle>(Size{healthBarWidth + 4, 9}, black);
   monster.PolosaLife = level.HealthGroup->add<Rectangle>(Size{healthBarWidth, 5}, white);
+  monster.PolosaFon->id = "PolosaFon";
+  monster.PolosaLife->id = "PolosaLife";
   monster.PolosaFon->anchor = monster.PolosaLife->anchor = anchors::centreLeft;
   updateHealthBar(monster);
 }

@@ -35,6 +35,7 @@ Sprite& newAnimatedMarker(Level& level, const Options& options, Name name, const
 void raiseFlag(Level& level, Camp& camp) {
   camp.flagRest = camp.position() + Vec2{39 * camp.xScale, -125};
   camp.Flag = newObject<Sprite>(level, *camp.parent(), {}, nightTint::dark, FlagSet, camp.flagRest);
+  camp.Flag->id = "Flag";
   camp.Flag->xScale = camp.xScale;
   camp.Flag->play();
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "core/objects/options.h"
 #include "core/windows/celebration.h"
@@ -88,19 +89,24 @@ constexpr auto starSlots = std::to_array<StarSlot>({
 
 using Stars = std::array<bool, starSlots.size()>;
 
-int count(const Stars& earned) { return static_cast<int>(std::ranges::count(earned, true)); }
+/// A gold star and the slot that it is to fill.
+struct Flight {
+  Handle<> star;
+  Vec2 goal;
+};
 
-Sprite& newLevelEndStar(Level& level, Vec2 at, float rotation, bool gold) {
+Sprite& newLevelEndStar(Level& level, std::size_t slot, Vec2 at, bool gold) {
   auto& star = newObject<Sprite>(level, *level.windowMenu, Name::Star, nightTint::none,
                                  LevelEndStarSet, at, gold ? 2 : 1);
-  star.rotation = rotation;
+  star.id = fmt::format("LevelEndStar{}{}", gold ? "" : "Dark", slot + 1);
+  star.rotation = starSlots[slot].rotation;
   star.alpha = 0.1f;
   return star;
 }
 
-void showEmptySlot(Level& level, const StarSlot& slot) {
-  level.schedule.tween(newLevelEndStar(level, slot.at, slot.rotation, false),
-                       {.time = 800, .alpha = 1});
+void showEmptySlot(Level& level, std::size_t index) {
+  const StarSlot& slot = starSlots[index];
+  level.schedule.tween(newLevelEndStar(level, index, slot.at, false), {.time = 800, .alpha = 1});
   Sprite& icon = level.windowMenu->add<Sprite>(slot.icon, slot.at + Vec2{0, slot.iconDrop});
   icon.setScale(slot.iconScale);
   icon.rotation = slot.iconRotation;
@@ -108,27 +114,35 @@ void showEmptySlot(Level& level, const StarSlot& slot) {
   level.schedule.tween(icon, {.time = 800, .alpha = 1});
 }
 
-/// Flies the earned stars in from beyond the screen, one after another, from slot `next` on.
-void flyStars(Level& level, const Stars& earned, std::size_t next = 0) {
-  while (next < earned.size() && !earned[next]) ++next;
-  if (next == earned.size()) {
-    if (count(earned) == 3) newConfetti(level);
-    return showButtons(level);
-  }
+/// Makes all the gold stars beyond the screen's edges, and returns those that have been earned.
+std::vector<Flight> placeGoldStars(Level& level, const Stars& earned) {
   const Screen& screen = level.screen;
   const std::array starts{Vec2{screen.LEFT - 160, CENTRE.y - 50}, Vec2{CENTRE.x, screen.TOP - 160},
                           Vec2{screen.RIGHT + 160, CENTRE.y - 50}};
-  const StarSlot& slot = starSlots[next];
-  Sprite& star = newLevelEndStar(level, starts[next], slot.rotation, true);
-  star.setScale(2);
-  const auto arrive = [&level, &slot, earned, next] {
+  std::vector<Flight> flights;
+  for (std::size_t slot = 0; slot < starts.size(); ++slot) {
+    Sprite& star = newLevelEndStar(level, slot, starts[slot], true);
+    star.setScale(2);
+    if (earned[slot]) flights.push_back({star, starSlots[slot].at});
+  }
+  return flights;
+}
+
+/// Flies the stars in one after another, from number `next` on.
+void flyStars(Level& level, const std::vector<Flight>& flights, std::size_t next = 0) {
+  if (next == flights.size()) {
+    if (flights.size() == starSlots.size()) newConfetti(level);
+    return showButtons(level);
+  }
+  const auto& [star, goal] = flights[next];
+  const auto arrive = [&level, flights, next] {
     level.sounds.play(Sound::sndEndStar);
-    newStarSalut(level, slot.at);
-    flyStars(level, earned, next + 1);
+    newStarSalut(level, flights[next].goal);
+    flyStars(level, flights, next + 1);
   };
   level.schedule.tween(
-      star,
-      {.time = 1000, .x = slot.at.x, .y = slot.at.y, .scale = 1, .alpha = 1, .onComplete = arrive});
+      *star,
+      {.time = 1000, .x = goal.x, .y = goal.y, .scale = 1, .alpha = 1, .onComplete = arrive});
 }
 
 }  // namespace
@@ -167,12 +181,13 @@ void LevelEnd(Level& level) {
 void LevelEndRunner(Level& level) {
   const Record& scene = level.scene;
   const Stars earned{true, scene.countKAKA >= scene.AllKAKA, scene.countMEDAL >= scene.AllMEDAL};
-  level.app.saved.saveStars(scene.MONSTER_NUM, scene.LEVEL, count(earned));
+  level.app.saved.saveStars(scene.MONSTER_NUM, scene.LEVEL,
+                            static_cast<int>(std::ranges::count(earned, true)));
 
-  for (const StarSlot& slot : starSlots) showEmptySlot(level, slot);
+  for (std::size_t slot = 0; slot < starSlots.size(); ++slot) showEmptySlot(level, slot);
   raiseCurtain(level, CENTRE - Vec2{0, 50}, Sound::sndLevelComplete, [&level, earned] {
     showTitle(level, true);
-    flyStars(level, earned);
+    flyStars(level, placeGoldStars(level, earned));
   });
 }
 

@@ -33,11 +33,13 @@ void touchKrestWindow(Level& level, Group& parts) {
 }
 
 /// A group for a window's parts, with its picture and its close cross in it.
-Group& newClosableWindow(Level& level, const char* id, Vec2 at, Size size) {
+Group& newClosableWindow(Level& level, const char* id, Vec2 at, Size size, Vec2 scale = {1, 1}) {
   Group& parts = level.windowMenu->addGroup();
-  parts.add<Image>(pictures::window, size, at).id = id;
+  Image& window = parts.add<Image>(pictures::window, size, at);
+  window.id = id;
+  window.setScale(scale.x, scale.y);
 
-  const Vec2 corner = at + Vec2{size.width / 2 - 20, 20 - size.height / 2};
+  const Vec2 corner = at + Vec2{size.width * scale.x / 2 - 20, 20 - size.height * scale.y / 2};
   Sprite& cross = parts.add<Sprite>(ButtonsSet, corner, face::no);
   cross.id = "btnKrestWindow";
   cross.setScale(0.7f);
@@ -72,7 +74,7 @@ Group& newIntroduction(Level& level, Setting met, const std::string& name,
 }  // namespace
 
 void newWindowHelp(Level& level, Txt txtHelp, Vec2 at, Vec2 scale) {
-  Group& parts = newClosableWindow(level, "windowHelp", at, {500 * scale.x, 500 * scale.y});
+  Group& parts = newClosableWindow(level, "windowHelp", at, {500, 500}, scale);
   Text& text = addText(level, parts, "TextHelp", level.app.translate(txtHelp), 33, 380, at);
   if (txtHelp != Txt::txtHelpPinch) return;
   text.anchor = anchors::topCentre;

@@ -8,11 +8,12 @@
 namespace pellmire {
 namespace {
 
-HudPanel::Counter newCounter(Level& level, const char* id, float x) {
+HudPanel::Counter newCounter(Level& level, const char* id, float offset) {
   Font& font = level.app.font;
-  Text& shadow = level.Panel->add<Text>(font, "", TextStyle{.color = black}, Vec2{x + 1, 0});
-  Text& text = level.Panel->add<Text>(font, "", TextStyle{.color = {255, 140, 0}, .outline = ink},
-                                      Vec2{x, 0});
+  Group& parts = *level.Panel->parent();
+  const Vec2 at = level.Panel->position() + Vec2{offset, 0};
+  Text& shadow = parts.add<Text>(font, "", TextStyle{.color = black}, at + Vec2{1, 0});
+  Text& text = parts.add<Text>(font, "", TextStyle{.color = {255, 140, 0}, .outline = ink}, at);
   text.id = id;
   return {text, shadow};
 }
@@ -33,13 +34,12 @@ Sprite& newDigit(Level& level, std::string_view name, float offset) {
 }  // namespace
 
 void newPanel(Level& level) {
-  auto& panel = newObject<HudPanel>(level, *level.UI, Name::panel, nightTint::none);
+  auto& panel = newObject<HudPanel>(level, level.UI->addGroup(), Name::panel, nightTint::light,
+                                    imageSheetObjects::panel, Size{530, 75},
+                                    Vec2{WIDTH / 2, level.screen.TOP + 25});
   level.Panel = panel;
   panel.id = "Panel";
-  panel.moveTo({WIDTH / 2, level.screen.TOP + 25});
-  panel.size = imageSheetObjects::panel.area.size();
-  newObject<Image>(level, panel, {}, nightTint::light, imageSheetObjects::panel, panel.size).alpha =
-      0.5f;
+  panel.alpha = 0.5f;
   panel.TextGAVNO = newCounter(level, "TextGAVNO", -120);
   panel.TextEXIT = newCounter(level, "TextEXIT", 70);
   panel.TextMONSTERS = newCounter(level, "TextMONSTERS", 220);
@@ -51,6 +51,8 @@ void updatePanel(Level& level) {
   show(level.Panel->TextEXIT, level.scene.lifeEXIT);
   show(level.Panel->TextMONSTERS, level.scene.MonsterNUM);
 }
+
+void hidePanel(Level& level) { level.Panel->parent()->visible = false; }
 
 void newIcoKaka(Level& level) {
   auto& counter =

@@ -4,8 +4,11 @@
 
 namespace pellmire {
 
-/// The money, the camp's lives and the monsters still to come.
-struct HudPanel : Group {
+/// The money, the camp's lives and the monsters still to come. It shares a group with its
+/// counters, which do not take on its faintness.
+struct HudPanel : Image {
+  using Image::Image;
+
   struct Counter {
     Handle<Text> text;
     Handle<Text> shadow;
@@ -23,6 +26,7 @@ struct PileCounter : Image {
 
 void newPanel(Level& level);
 void updatePanel(Level& level);
+void hidePanel(Level& level);
 
 void newIcoKaka(Level& level);
 void updatePileCounter(Level& level);

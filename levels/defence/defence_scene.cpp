@@ -47,7 +47,6 @@ void DefenceScene::create() {
 void DefenceScene::buildHud() {
   for (int slot = 1; slot <= definition.slots; ++slot)
     newBtnWeapon(level, static_cast<Weapon>(slot));
-  updateWeaponBar(level);
   newBtnPause(level);
   newBtnKrest(level);
   newPanel(level);

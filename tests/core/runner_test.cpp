@@ -157,6 +157,10 @@ TEST(Runner, StarsComeForTheFinishEveryPileAndEveryCoinAndOnlyBetterOnesAreKept)
     game.save.saved.saveStars(1, 3, row.before);
     game.until([&] { return game.shows("btnNext") && game.find("btnNext").alpha == 1; });
     EXPECT_EQ(game.heard(Sound::sndEndStar), row.shown);
+    EXPECT_EQ(game.centreOf("LevelEndStar2") == game.centreOf("LevelEndStarDark2"),
+              row.pileY == onTheWay);
+    EXPECT_EQ(game.centreOf("LevelEndStar3") == game.centreOf("LevelEndStarDark3"),
+              row.coinY == onTheWay);
     EXPECT_EQ(game.has("paper"), row.shown == 3);
     EXPECT_EQ(game.save.saved.stars()["1_3"], row.stored);
     game.tapOn("btnNext");

@@ -34,7 +34,7 @@ TEST(FirstLevel, TheTutorialLeadsToAGoldCupAndTheSecondLevel) {
   game.tapOn("btnPause");
   EXPECT_EQ(record.PAUSE, Play::paused);
   close("TextHelp", translate(Txt::txtHelpShoot));
-  EXPECT_FALSE(game.has("arrowHelp") || game.shows("Panel"));
+  EXPECT_FALSE(game.has("arrowHelp") || game.shows("Panel") || game.shows("TextEXIT"));
 
   // Pelts one spot of the second step, over which every mushroom walks.
   while (record.PAUSE == Play::running) {
