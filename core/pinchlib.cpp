@@ -20,7 +20,7 @@ void PinchZoom::doPinchZoom(Node& group, const std::vector<TouchPoint>& points,
     const float scale = group.xScale * factor;
     if (scale > largestScale) {
       group.setScale(largestScale);
-    } else if (scale > smallestScale) {
+    } else if (scale > smallestScale || factor >= 1) {
       group.setScale(scale);
       group.moveTo(centreOf(points) + (group.position() - centreOf(baseline_)) * factor);
     }

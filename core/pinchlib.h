@@ -17,8 +17,9 @@ class PinchZoom {
  public:
   static constexpr float largestScale = 1.5f;
 
-  /// Applies the change since the last call, if that had as many fingers. A step that would take
-  /// the scale to `smallestScale` or below is refused whole.
+  /// Applies the change since the last call, if that had as many fingers. A step that would shrink
+  /// the group to `smallestScale` or below is refused whole; one that starts out there may still
+  /// pan and grow.
   void doPinchZoom(Node& group, const std::vector<TouchPoint>& points, float smallestScale);
 
   /// The next call only takes a new baseline.

@@ -21,7 +21,9 @@ class FixtureLevel {
 
   PreparedSave save;
 
-  DriverOptions options() const { return {.documents = save.path(), .levels = directory_.path()}; }
+  DriverOptions options(Size screen = {WIDTH, HEIGHT}) const {
+    return {.documents = save.path(), .levels = directory_.path(), .screen = screen};
+  }
 
  private:
   TemporaryDirectory directory_;
@@ -41,6 +43,7 @@ struct ArenaOptions {
   std::string head;  ///< Lines that replace the usual ones.
   std::string monsters = "ZERO";
   std::vector<Placement> layout;
+  Size screen{WIDTH, HEIGHT};
 };
 
 /// A flat defence level that has been started. Its hatch is at the left and its camp at the right;
@@ -48,7 +51,7 @@ struct ArenaOptions {
 class Arena : public FixtureLevel, public GameAt {
  public:
   explicit Arena(const ArenaOptions& arena = {})
-      : FixtureLevel(arena.name, levelText(arena)), GameAt(arena.name, options()) {
+      : FixtureLevel(arena.name, levelText(arena)), GameAt(arena.name, options(arena.screen)) {
     until([this] { return !record.NO_MOVE_SCREEN && level().UI->visible; });
     tapOn("btnPause");
     wait(6);

@@ -55,8 +55,10 @@ void CourseScene::drawHint(const CourseHint& hint) {
   Group& board = *level.groupHints;
   auto& picture = board.add<Sprite>(BtnRunnerSet, hint.at, static_cast<int>(hint.control));
   picture.id = "ImageHelp";
-  const TextStyle style{
-      .size = 45, .color = black, .align = hint.captionBeside ? Align::left : Align::centre};
+  const TextStyle style{.size = 45,
+                        .color = black,
+                        .align = hint.captionBeside ? Align::left : Align::centre,
+                        .outline = white};
   Text& caption = board.add<Text>(level.app.font, level.app.translate(hint.caption), style);
   caption.id = "TextHelp";
   caption.anchor = hint.captionBeside ? anchors::centreLeft : anchors::bottomCentre;

@@ -51,6 +51,18 @@ TEST(Camera, PinchAndWheelZoomBetweenTheLimitsAndNeverShoot) {
   EXPECT_FALSE(game.has("wm"));
 }
 
+TEST(Camera, ALevelNarrowerThanTheScreenCanStillBePannedAndEnlarged) {
+  Arena game({.screen = {4000, 1000}});
+  const Node& box = *game.level().levelBox;
+  const float before = box.y;
+  game.drag(CENTRE, {0, 50});
+  EXPECT_FLOAT_EQ(box.y, before + 50);
+  game.wheel(CENTRE, -1);
+  EXPECT_EQ(box.xScale, 1);
+  game.wheel(CENTRE, 0.5f);
+  EXPECT_GT(box.xScale, 1);
+}
+
 TEST(Camera, TwoFingersOnOnePointLeaveTheZoomAlone) {
   Arena game;
   game.down(1, CENTRE);
