@@ -21,7 +21,6 @@ namespace anchors {
 constexpr Vec2 centre{0.5f, 0.5f};
 constexpr Vec2 topLeft{0, 0};
 constexpr Vec2 topCentre{0.5f, 0};
-constexpr Vec2 bottomCentre{0.5f, 1};
 constexpr Vec2 centreLeft{0, 0.5f};
 }  // namespace anchors
 

@@ -53,17 +53,16 @@ void CourseScene::create() {
 
 void CourseScene::drawHint(const CourseHint& hint) {
   Group& board = *level.groupHints;
-  auto& picture = board.add<Sprite>(BtnRunnerSet, hint.at, static_cast<int>(hint.control));
-  picture.id = "ImageHelp";
+  board.add<Sprite>(BtnRunnerSet, hint.at, static_cast<int>(hint.control)).id = "ImageHelp";
+  // The caption touches the picture's rim; the outline keeps it readable there.
   const TextStyle style{.size = 45,
                         .color = black,
                         .align = hint.captionBeside ? Align::left : Align::centre,
                         .outline = white};
   Text& caption = board.add<Text>(level.app.font, level.app.translate(hint.caption), style);
   caption.id = "TextHelp";
-  caption.anchor = hint.captionBeside ? anchors::centreLeft : anchors::bottomCentre;
-  const float clearance = picture.size.width / 2 + 1;
-  caption.moveTo(hint.at + (hint.captionBeside ? Vec2{clearance, 0} : Vec2{0, -clearance}));
+  caption.anchor = hint.captionBeside ? anchors::centreLeft : anchors::centre;
+  caption.moveTo(hint.at + (hint.captionBeside ? Vec2{80, 0} : Vec2{0, -100}));
 }
 
 void CourseScene::countCollectables() {

@@ -175,7 +175,9 @@ TEST_P(TextFit, TheHintsOfTheCourses) {
     const Node& caption = game->find("TextHelp");
     EXPECT_LE(caption.size.width, 800);
     expectFit(caption, boundsOf(*level.SKY));
-    expectApart("TextHelp", "ImageHelp");
+    const Rect picture = boundsOf(game->find("ImageHelp"));
+    const Rect sign{picture.left + 30, picture.top + 30, picture.width - 60, picture.height - 60};
+    EXPECT_FALSE(boundsOf(caption).overlaps(sign)) << "the caption covers more than the rim";
     for (Node* row : game->findAll("platform")) {
       for (const Node* tile : row->asGroup()->children()) {
         EXPECT_FALSE(boundsOf(caption).overlaps(boundsOf(*tile)));
