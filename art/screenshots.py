@@ -4,7 +4,7 @@ import subprocess
 import sys
 import tempfile
 
-from PIL import Image
+from PIL import Image, ImageDraw
 
 import kit
 
@@ -57,6 +57,14 @@ def scripts():
     ]
 
 
+def framed(image):
+    """Mounts the picture like a photograph, in a cream rim between two ink lines."""
+    pen = ImageDraw.Draw(image)
+    for width, colour in ((24, kit.INK), (19, "#fff1d2"), (6, kit.INK)):
+        pen.rectangle((0, 0, image.width - 1, image.height - 1), outline=colour, width=width)
+    return image
+
+
 def render():
     if not DRIVER.exists():
         sys.exit("the screenshots need build/pellmire-drive: run ./test.sh first")
@@ -65,5 +73,5 @@ def render():
             commands = "\n".join(script + [f"shot {shot.name}"])
             subprocess.run([DRIVER, "--screen", SCREEN], input=commands.encode(), stdout=subprocess.DEVNULL, check=True)
             file = kit.ASSETS / f"Screen{number}.jpg"
-            Image.open(shot.name).convert("RGB").save(file, quality=88, optimize=True)
+            framed(Image.open(shot.name).convert("RGB")).save(file, quality=88, optimize=True)
             kit.written.append(file)

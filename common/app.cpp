@@ -1,11 +1,13 @@
 #include "common/app.h"
 
+#include <utility>
+
 namespace pellmire {
 
-App::App(const Platform& platform, const Paths& directories, Size screenPixels, std::uint32_t seed)
+App::App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed)
     : font(platform.font),
       device(platform.device),
-      paths(directories),
+      paths(std::move(directories)),
       deployment(readDeployment(paths.assets / "deployment.toml")),
       screen(letterbox({WIDTH, HEIGHT}, screenPixels)),
       RANDOM(seed),

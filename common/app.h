@@ -23,7 +23,7 @@ constexpr std::string_view fontFamily = "Andika";
 /// One running game: all that its scenes share.
 struct App {
   /// Throws one line that names the file if the settings or the texts cannot be read.
-  App(const Platform& platform, const Paths& directories, Size screenPixels, std::uint32_t seed);
+  App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed);
 
   Font& font;
   Device& device;

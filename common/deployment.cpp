@@ -10,7 +10,8 @@ namespace {
 std::string readCode(const TomlFile& file, const std::string& key, std::size_t length,
                      std::string_view alphabet) {
   const std::string& code = file.text(key);
-  const bool wellFormed = code.size() == length && code.find_first_not_of(alphabet) == code.npos;
+  const bool wellFormed =
+      code.size() == length && code.find_first_not_of(alphabet) == std::string::npos;
   if (code.empty() || wellFormed) return code;
   throw file.fault(fmt::format("{} must be empty or {} characters of {}", key, length, alphabet));
 }

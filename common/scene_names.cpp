@@ -32,12 +32,13 @@ std::optional<Place> placeNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<Place> placesInEdition(Mode mode) {
+  return placesUpTo(mode, mode == Mode::defense ? worldsInEdition : runnerMonstersInEdition);
+}
+
 std::vector<std::string> scenesInEdition(Mode mode) {
   std::vector<std::string> names;
-  for (const Place& place :
-       placesUpTo(mode, mode == Mode::defense ? worldsInEdition : runnerMonstersInEdition)) {
-    names.push_back(sceneName(place));
-  }
+  for (const Place& place : placesInEdition(mode)) names.push_back(sceneName(place));
   return names;
 }
 

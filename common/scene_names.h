@@ -38,7 +38,8 @@ std::string sceneName(const Place& place);
 /// The place that a scene name stands for, whether or not this edition has it.
 std::optional<Place> placeNamed(std::string_view name);
 
-/// The names of this edition's levels or courses, in order.
+/// This edition's levels or courses, in order, and their names.
+std::vector<Place> placesInEdition(Mode mode);
 std::vector<std::string> scenesInEdition(Mode mode);
 
 /// The name of the scene on which the mode's levels are chosen.

@@ -69,16 +69,15 @@ class Editor : public LevelScene {
     constexpr Size size{50, 50};
     const Vec2 minus = palettePosition(level.screen, {.row = 2, .column = 0});
     const Vec2 seam = minus - Vec2{0, size.height / 2};
-    addButton("btnPlus", size, {220, 40, 40}, minus - Vec2{0, size.height}, [this] {
-      ++workbench.BLOCKS;
-    }).name = "plus";
-    addButton("btnMinus", size, {40, 40, 220}, minus, [this] {
-      workbench.BLOCKS = std::max(1, workbench.BLOCKS - 1);
-    }).name = "minus";
+    const Vec2 plus = minus - Vec2{0, size.height};
+    addButton("btnPlus", size, {220, 40, 40}, plus, [this] { touchBlocks(1); }).name = "plus";
+    addButton("btnMinus", size, {40, 40, 220}, minus, [this] { touchBlocks(-1); }).name = "minus";
     TextBlocks = level.UI->add<Text>(level.app.font, std::to_string(workbench.BLOCKS),
                                      TextStyle{.size = 40, .outline = ink}, seam);
     TextBlocks->id = "TextBlocks";
   }
+
+  void touchBlocks(int change) { workbench.BLOCKS = std::max(1, workbench.BLOCKS + change); }
 
   Node& addButton(const char* id, Size size, Color color, Vec2 at, std::function<void()> action) {
     Node& button = level.UI->add<Rectangle>(size, color, at);

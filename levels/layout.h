@@ -46,7 +46,7 @@ bool isPlaceable(Name kind, Mode mode);
 /// Parses a placement line, or throws Malformed:
 ///
 ///     platform = objects.newPlatform({ x = 150, y = 450, blocks=5, plast=1, group =  levelBox })
-Placement readPlacement(std::string_view line, Mode mode);
+Placement readPlacement(std::string_view text, Mode mode);
 
 /// The line of a placeable kind, with its line feed.
 std::string writePlacement(const Placement& placement, Mode mode);

@@ -39,7 +39,7 @@ class Games : public ScreenScene {
     return button;
   }
 
-  void onChoice(Node& button, std::function<void()> outcome) {
+  void onChoice(Node& button, const std::function<void()>& outcome) {
     makeButton(app.sounds, button,
                {.lock = &held, .action = [this, &button, outcome] { bounce(button, outcome); }});
   }
@@ -47,13 +47,21 @@ class Games : public ScreenScene {
   /// No button takes a press until the bounce is over.
   void bounce(Node& button, const std::function<void()>& outcome) {
     held.button = button;
-    const Tween shrink{.time = 100, .scale = 1, .onComplete = [this, outcome] {
-                         held.button = {};
-                         outcome();
-                       }};
-    schedule.tween(button, {.time = 100, .scale = 1.2f, .onComplete = [this, &button, shrink] {
-                              schedule.tween(button, shrink);
-                            }});
+    const Tween shrink{
+        .time = 100,
+        .scale = 1,
+        .onComplete =
+            [this, outcome] {
+              held.button = {};
+              outcome();
+            },
+    };
+    schedule.tween(button,
+                   {
+                       .time = 100,
+                       .scale = 1.2f,
+                       .onComplete = [this, &button, shrink] { schedule.tween(button, shrink); },
+                   });
   }
 
   void open(const std::string& scene) {

@@ -12,10 +12,16 @@ MessageWindow::MessageWindow(App& app, Schedule& schedule, bool& OKNO) : app(app
 
   Sprite& cross = add<Sprite>(ButtonsSet, CENTRE + Vec2{230, -80}, face::no);
   withId("BtnKrestWindow", cross).setScale(0.7f);
-  makeButton(app.sounds, cross, {.look = scales(0.7f, 1), .reach = 90, .action = [this, &schedule] {
-                                   visible = false;
-                                   schedule.after(100, [this] { this->OKNO = false; });
-                                 }});
+  makeButton(app.sounds, cross,
+             {
+                 .look = scales(0.7f, 1),
+                 .reach = 90,
+                 .action =
+                     [this, &schedule] {
+                       visible = false;
+                       schedule.after(100, [this] { this->OKNO = false; });
+                     },
+             });
 }
 
 void MessageWindow::show(Txt message) {

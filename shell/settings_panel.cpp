@@ -44,9 +44,14 @@ SettingsPanel::SettingsPanel(App& app, Schedule& schedule, HeldButton& held, con
   for (const Switch& form : switchForms) {
     Sprite& button = switches->add<Sprite>(form.strip, slot(form.offset), form.frame(app.settings));
     button.id = form.id;
-    makeButton(app.sounds, button, {.lock = &held, .action = [&] {
-                                      if (!OKNO) flip(app, form, button);
-                                    }});
+    makeButton(app.sounds, button,
+               {
+                   .lock = &held,
+                   .action =
+                       [&] {
+                         if (!OKNO) flip(app, form, button);
+                       },
+               });
   }
   close();
 }

@@ -57,7 +57,7 @@ Bubble& newBubble(Level& level, const Options& options) {
   const auto lightChannel = [&] { return static_cast<std::uint8_t>(155 + level.app.RANDOM(100)); };
   if (!level.night()) bubble.tint = {lightChannel(), lightChannel(), lightChannel()};
   bubble.setScale(0.1f);
-  addSensor(level, bubble, Circle{(level.defence() ? 50 : 100) * options.xScale});
+  addSensor(level, bubble, Circle{(level.defence() ? 50.0f : 100.0f) * options.xScale});
   return bubble;
 }
 

@@ -32,6 +32,19 @@ void touchKrestWindow(Level& level, Group& parts) {
   advanceTutorial(level);
 }
 
+void newBtnKrestWindow(Level& level, Group& parts, Vec2 corner) {
+  Sprite& cross = parts.add<Sprite>(ButtonsSet, corner, face::no);
+  cross.id = "btnKrestWindow";
+  cross.setScale(0.7f);
+  makeLevelButton(level, cross,
+                  {
+                      .look = scales(0.7f, 1),
+                      .reach = 50,
+                      .cancelActs = true,
+                      .action = [&level, &parts] { touchKrestWindow(level, parts); },
+                  });
+}
+
 /// A group for a window's parts, with its picture and its close cross in it.
 Group& newClosableWindow(Level& level, const char* id, Vec2 at, Size size, Vec2 scale = {1, 1}) {
   Group& parts = level.windowMenu->addGroup();
@@ -39,15 +52,8 @@ Group& newClosableWindow(Level& level, const char* id, Vec2 at, Size size, Vec2 
   window.id = id;
   window.setScale(scale.x, scale.y);
 
-  const Vec2 corner = at + Vec2{size.width * scale.x / 2 - 20, 20 - size.height * scale.y / 2};
-  Sprite& cross = parts.add<Sprite>(ButtonsSet, corner, face::no);
-  cross.id = "btnKrestWindow";
-  cross.setScale(0.7f);
-  makeLevelButton(
-      level, cross,
-      {.look = scales(0.7f, 1), .reach = 50, .cancelActs = true, .action = [&level, &parts] {
-         touchKrestWindow(level, parts);
-       }});
+  newBtnKrestWindow(level, parts,
+                    at + Vec2{size.width * scale.x / 2 - 20, 20 - size.height * scale.y / 2});
   return parts;
 }
 

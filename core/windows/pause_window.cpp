@@ -83,6 +83,36 @@ T& hiddenWidget(T& widget, const char* id) {
   return widget;
 }
 
+Rectangle& newRectPause(const Level& level, Group& group) {
+  const Vec2 corner{std::min(-200.0f, level.screen.LEFT), std::min(-200.0f, level.screen.TOP)};
+  const Rect cover{corner.x, corner.y, WIDTH - 2 * corner.x, HEIGHT - 2 * corner.y};
+  Rectangle& veil = group.add<Rectangle>(cover, black);
+  veil.alpha = 0.5f;
+  return hiddenWidget(veil, "rectPause");
+}
+
+Node& newWindow(Group& group) {
+  return hiddenWidget(group.add<Image>(pictures::window, Size{500, 500}, CENTRE), "window");
+}
+
+Node& newImagePause(Group& group) {
+  Image& picture = group.add<Image>(imageSheetObjects::pause, Size{140, 180}, CENTRE - Vec2{0, 30});
+  return hiddenWidget(picture, "ImagePause");
+}
+
+Sprite& newKubok(Group& group) {
+  Sprite& cup = group.add<Sprite>(KubokSet, CENTRE - Vec2{0, 10});
+  cup.setScale(1.5f);
+  return hiddenWidget(cup, "Kubok");
+}
+
+Text& newTextLevel(const Level& level, Group& group) {
+  const TextStyle style{.size = 40, .color = {255, 255, 0}, .outline = ink};
+  const std::string& words = level.app.translate(Txt::txtPause);
+  Text& title = group.add<Text>(level.app.font, words, style, CENTRE - Vec2{0, 200});
+  return hiddenWidget(title, "TextLevel");
+}
+
 Node& newWindowButton(Level& level, Group& group, const char* id, int frame, float offset,
                       void (*handler)(Level&)) {
   Sprite& button = group.add<Sprite>(ButtonsSet, CENTRE + Vec2{offset, 160}, frame);
@@ -107,11 +137,14 @@ void newBtnPause(Level& level) {
   const auto enabled = [&level] {
     return !level.window->visible && (openingOver(level) || tutorialAwaitsStart(level));
   };
-  makeLevelButton(
-      level, button,
-      {.look = look, .reach = 50, .cancelActs = true, .enabled = enabled, .action = [&level] {
-         touchPause(level);
-       }});
+  makeLevelButton(level, button,
+                  {
+                      .look = look,
+                      .reach = 50,
+                      .cancelActs = true,
+                      .enabled = enabled,
+                      .action = [&level] { touchPause(level); },
+                  });
 }
 
 void newBtnKrest(Level& level) {
@@ -130,24 +163,11 @@ void newBtnKrest(Level& level) {
 }
 
 void newPauseWindow(Level& level, Group& group) {
-  const Vec2 corner{std::min(-200.0f, level.screen.LEFT), std::min(-200.0f, level.screen.TOP)};
-  const Rect cover{corner.x, corner.y, WIDTH - 2 * corner.x, HEIGHT - 2 * corner.y};
-  level.rectPause = hiddenWidget(group.add<Rectangle>(cover, black), "rectPause");
-  level.rectPause->alpha = 0.5f;
-
-  level.window = hiddenWidget(group.add<Image>(pictures::window, Size{500, 500}, CENTRE), "window");
-  level.ImagePause =
-      hiddenWidget(group.add<Image>(imageSheetObjects::pause, Size{140, 180}, CENTRE - Vec2{0, 30}),
-                   "ImagePause");
-  if (level.defence() && !level.inEditor()) {
-    level.Kubok = hiddenWidget(group.add<Sprite>(KubokSet, CENTRE - Vec2{0, 10}), "Kubok");
-    level.Kubok->setScale(1.5f);
-  }
-  const TextStyle title{.size = 40, .color = {255, 255, 0}, .outline = ink};
-  level.TextLevel = hiddenWidget(group.add<Text>(level.app.font, level.app.translate(Txt::txtPause),
-                                                 title, CENTRE - Vec2{0, 200}),
-                                 "TextLevel");
-
+  level.rectPause = newRectPause(level, group);
+  level.window = newWindow(group);
+  level.ImagePause = newImagePause(group);
+  if (level.defence() && !level.inEditor()) level.Kubok = newKubok(group);
+  level.TextLevel = newTextLevel(level, group);
   level.btnRestart = newWindowButton(level, group, "btnRestart", face::restart, -150, replayLevel);
   level.btnNext = newWindowButton(level, group, "btnNext", face::next, 150, touchNext);
   level.btnMenu = newWindowButton(level, group, "btnMenu", face::menu, 0, touchMenu);

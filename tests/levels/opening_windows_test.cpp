@@ -3,7 +3,6 @@
 #include "core/objects/furniture.h"
 #include "core/windows/tutorial.h"
 #include "tests/game_at.h"
-#include "tests/levels/shipped.h"
 
 namespace pellmire {
 namespace {
@@ -89,7 +88,7 @@ void expectOpening(GameAt& game, const Windows& windows) {
 TEST(OpeningWindows, ComeInTheirLevelsAndFitEveryScreen) {
   for (const Size screen : {Size{960, 640}, Size{1920, 1080}, Size{1024, 768}}) {
     GameAt game("menu", {.screen = screen});
-    for (const Place& place : shippedPlaces(game.app().paths, Mode::defense)) {
+    for (const Place& place : placesInEdition(Mode::defense)) {
       const std::string name = sceneName(place);
       SCOPED_TRACE(testing::Message() << name << " at " << screen.width << 'x' << screen.height);
       game.open(name);

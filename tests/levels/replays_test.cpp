@@ -16,17 +16,6 @@ std::filesystem::path replayOf(const std::string& course, const char* ending = "
   return std::filesystem::path(PELLMIRE_REPLAYS) / (course + ending);
 }
 
-std::vector<std::string> courses() {
-  std::vector<std::string> names;
-  for (int monster = 1; monster <= runnerMonstersInEdition; ++monster) {
-    for (int number = 1; number <= coursesPerMonster; ++number) {
-      const std::string name = sceneName({Mode::runner, monster, number});
-      if (exists(replayOf(name))) names.push_back(name);
-    }
-  }
-  return names;
-}
-
 /// The seed is not the solver's: a replay must not depend on it.
 void expectThreeStars(const std::string& course) {
   Driver game({.seed = 7});
@@ -74,7 +63,7 @@ TEST_P(Course, GivesThreeStarsForgivesAnUnsteadyHandAndDoesNotPlayItself) {
   EXPECT_NE(Attempt(GetParam()).play({}).fate, Fate::finished);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, Course, testing::ValuesIn(courses()),
+INSTANTIATE_TEST_SUITE_P(Replays, Course, testing::ValuesIn(scenesInEdition(Mode::runner)),
                          [](const auto& course) { return course.param; });
 
 }  // namespace

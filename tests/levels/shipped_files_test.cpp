@@ -2,17 +2,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "levels/level_file.h"
 #include "tests/game_at.h"
 #include "tests/levels/routes.h"
-#include "tests/levels/shipped.h"
 
 namespace pellmire {
 namespace {
 
 class ShippedFiles : public testing::Test {
  protected:
-  std::vector<Place> places(Mode mode) { return shippedPlaces(game_.app().paths, mode); }
-
   LevelDefinition read(const Place& place) {
     std::ostringstream text;
     text << open(place).rdbuf();
@@ -47,7 +45,7 @@ bool hasBorderBlock(const LevelDefinition& level, int x, int y) {
 // each file has exactly one of both.
 TEST_F(ShippedFiles, AreWrittenBackLineForLine) {
   for (const Mode mode : {Mode::defense, Mode::runner}) {
-    for (const Place& place : places(mode)) {
+    for (const Place& place : placesInEdition(mode)) {
       SCOPED_TRACE(sceneName(place));
       std::vector<std::string> written;
       for (const Placement& placed : read(place).layout) {
@@ -60,7 +58,7 @@ TEST_F(ShippedFiles, AreWrittenBackLineForLine) {
 
 TEST_F(ShippedFiles, KeepTheirTerrainOnTheGrid) {
   for (const Mode mode : {Mode::defense, Mode::runner}) {
-    for (const Place& place : places(mode)) {
+    for (const Place& place : placesInEdition(mode)) {
       for (const Placement& placed : read(place).layout) {
         EXPECT_TRUE(placed.kind != Name::platform || (onGrid(placed.x) && onGrid(placed.y)))
             << sceneName(place) << ": " << writePlacement(placed, mode);
@@ -70,7 +68,7 @@ TEST_F(ShippedFiles, KeepTheirTerrainOnTheGrid) {
 }
 
 TEST_F(ShippedFiles, WallInEveryDefenceLevel) {
-  for (const Place& place : places(Mode::defense)) {
+  for (const Place& place : placesInEdition(Mode::defense)) {
     const LevelDefinition level = read(place);
     for (const int x : {50, static_cast<int>(level.size.width) - 50}) {
       for (int y = 50; y <= static_cast<int>(level.size.height) - 250; y += 100) {
@@ -81,7 +79,7 @@ TEST_F(ShippedFiles, WallInEveryDefenceLevel) {
 }
 
 TEST_F(ShippedFiles, HaveARouteForEveryDefenceLevel) {
-  for (const Place& place : places(Mode::defense)) {
+  for (const Place& place : placesInEdition(Mode::defense)) {
     const std::vector<Route> routes = place.series == 1 ? routesOfWorld1() : routesOfWorld2();
     EXPECT_EQ(std::ranges::count(routes, place.number, &Route::level), 1) << sceneName(place);
   }

@@ -109,9 +109,9 @@ class Bot {
     const Monster& monster = *foe.monster;
     const bool rich = level_.scene.GAVNO >= 90;
     const bool catchable = monster.kind.inBubble == InBubble::caught && !monster.frozen();
-    if (available(Weapon::bubble) && catchable && bubbleHaul(monster) > (rich ? 4 : 7))
+    if (available(Weapon::bubble) && catchable && bubbleHaul(monster) > (rich ? 4.0f : 7.0f))
       return Weapon::bubble;
-    if (available(Weapon::anvil) && foe.health() > (rich ? 6 : 12)) return Weapon::anvil;
+    if (available(Weapon::anvil) && foe.health() > (rich ? 6.0f : 12.0f)) return Weapon::anvil;
     return Weapon::wm;
   }
 

@@ -7,7 +7,7 @@
 namespace pellmire {
 
 void Recorder::playEffect(std::string_view file) {
-  const auto effect = std::ranges::find(soundEffects, file, &SoundEffect::file);
+  const auto* effect = std::ranges::find(soundEffects, file, &SoundEffect::file);
   assert(effect != soundEffects.end());
   output.sounds.push_back(static_cast<Sound>(effect - soundEffects.begin()));
 }

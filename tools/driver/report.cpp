@@ -27,7 +27,7 @@ void addText(Json& json, const char* key, std::string_view text) {
   if (!text.empty()) json[key] = text;
 }
 
-constexpr std::pair<const char*, Setting> counterNames[] = {
+constexpr auto counterNames = std::to_array<std::pair<const char*, Setting>>({
     {"LevelWm", Setting::WM},
     {"LevelBubble", Setting::BUBBLE},
     {"LevelSnowman", Setting::SNOWMAN},
@@ -43,7 +43,7 @@ constexpr std::pair<const char*, Setting> counterNames[] = {
     {"LevelPumpkin", Setting::KILL_PUMPKIN},
     {"LevelDragon", Setting::KILL_DRAGON},
     {"LevelDemon", Setting::KILL_DEMON},
-};
+});
 
 Json describeDefence(const DefenceRecord& record) {
   Json json{{"GAVNO", record.GAVNO},

@@ -144,7 +144,7 @@ std::string runScript(Driver& driver, std::istream& script, std::ostream& answer
     try {
       if (const auto answer = execute(driver, line)) answers << oneLine(*answer) << std::endl;
     } catch (const std::exception& error) {
-      const std::string failure = fmt::format("line {}: {}: {}", number, line, error.what());
+      std::string failure = fmt::format("line {}: {}: {}", number, line, error.what());
       answerFailure(answers, failure);
       return failure;
     }
