@@ -66,6 +66,7 @@ constexpr std::string_view mainMenu = "MAIN MENU.ogg";
 constexpr std::string_view komiks = "KOMIKS.ogg";
 constexpr std::string_view light1 = "LIGHT1.ogg";
 constexpr std::string_view light2 = "LIGHT2.ogg";
+inline constexpr std::array all{mainMenu, komiks, light1, light2};
 }  // namespace music
 
 /// The effects and the one music stream, under the switches `SOUND` and `MUSIC`.

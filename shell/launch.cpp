@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/desktop/desktop.h"
+#include "shell/assets.h"
 
 namespace pellmire {
 namespace {
@@ -32,6 +33,7 @@ void describe(CLI::App& line, Options& options) {
 
 void play(const Options& options, const std::function<void(App&)>& start) {
   const Paths paths = findPaths(options.documents);
+  requireAssets(paths.assets);
   engine::WindowOptions window{.title = "Pellmire",
                                .icon = paths.assets / "icon.png",
                                .content = {WIDTH, HEIGHT},
