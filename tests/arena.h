@@ -88,11 +88,13 @@ class Arena : public FixtureLevel, public GameAt {
   }
 };
 
-/// A flat course with every control, whose mushroom has just landed near x 400.
+/// A flat course with every control, whose runner has just landed near x 400. The course's name
+/// decides the kind: usually a mushroom.
 class Track : public FixtureLevel, public GameAt {
  public:
-  explicit Track(const std::vector<Placement>& layout = {}, const std::string& head = "")
-      : FixtureLevel("runner_1_3", levelText(layout, head)), GameAt("runner_1_3", options()) {
+  explicit Track(const std::vector<Placement>& layout = {}, const std::string& head = "",
+                 const std::string& name = "runner_1_3")
+      : FixtureLevel(name, levelText(layout, head)), GameAt(name, options()) {
     tapOn("btnPause");
     until([this] { return record.MONSTER && runner().status == Status::stoit; });
   }

@@ -104,6 +104,30 @@ TEST(Runner, SensorsAndSignsChangeTheRun) {
   EXPECT_EQ(game.level().levelBox->xScale, 0.75f);
 }
 
+TEST(Runner, AWallHoldsEveryKindOfRunnerAfterEachSpeedUp) {
+  constexpr float floorY = 750;
+  constexpr float wallX = 1350;
+  for (int kind = 1; kind <= 8; ++kind) {
+    std::vector<Placement> layout{
+        {.kind = Name::platform, .x = 750, .y = floorY, .blocks = 7},
+        {.kind = Name::platform, .x = wallX, .y = floorY - 100, .blocks = 1}};
+    for (const float signX : {900.0f, 1000.0f}) {
+      layout.push_back({Name::Faster, signX, floorY - 100});
+      Track game(layout, "", fmt::format("runner_{}_3", kind));
+      game.runner().moveTo({720, floorY - 130});
+      game.runTo(1100);
+      SCOPED_TRACE(fmt::format("kind {} at speed {}", kind, game.record.MonsterSpeed));
+      ASSERT_GT(game.record.MonsterSpeed, 10);
+      const float standingY = game.runner().y;
+      for (int tick = 0; tick < 120; ++tick) {
+        game.wait();
+        ASSERT_LT(game.runner().x, wallX);
+        ASSERT_LT(game.runner().y, standingY + 5);
+      }
+    }
+  }
+}
+
 TEST(Runner, APlankCarriesForThirtyTicksOfPlay) {
   Track game({{Name::crush, 2000, 600}});
   game.runner().moveTo({1920, 530});
