@@ -59,6 +59,26 @@ TEST(Script, OpensALevelAfreshEvenIfItIsTheCurrentOne) {
             "");
 }
 
+TEST(Script, OpeningASceneFromTheMenuKeepsTheSwitchesAsItsButtonsDo) {
+  Driver driver;
+  EXPECT_EQ(runScript(driver, R"(
+    open menu
+    wait 60
+    tapon btnSettings
+    wait 30
+    tapon btnFlag
+    back
+    open menu
+    expect record.OKNO 0
+    expect LANGUAGE RUS)"),
+            "");
+}
+
+TEST(Script, AGroupIsAsLargeAsWhatItHolds) {
+  EXPECT_THAT(answersOf("open worlds\nobjects buttonGroup").back(),
+              HasSubstr(R"("screenX":1305,"screenY":300,"width":2050,"height":400,)"));
+}
+
 TEST(Script, AMapLeavesHiddenWhatItShows) {
   Driver driver;
   driver.open("level_1_1");

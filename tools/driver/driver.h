@@ -52,8 +52,8 @@ class Driver {
   void until(std::string_view name);
 
   /// Finishes start-up and opens a scene by the way a player takes, whether or not it is locked.
-  /// Any scene but the menu is built afresh even if it is the current one. The editor takes its
-  /// mode as `argument`, the level grid its world.
+  /// It is built afresh even if it is the current one. The editor takes its mode as `argument`, the
+  /// level grid its world.
   void open(const std::string& name, std::string_view argument = {});
 
   // No tick passes during input.

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
       ->option_text("WxH")
       ->delimiter('x')
       ->expected(2)
+      ->allow_extra_args(false)  // or it takes the script for a third number
       ->check(CLI::Range(1, 16384));
   line.add_option("--seed", options.seed, "The seed of the random numbers");
   line.add_option("script", script, "The commands (default: standard input)");

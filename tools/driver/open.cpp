@@ -19,20 +19,21 @@ std::string callerOf(const std::string& scene) {
 /// The scenes that a player enters on the way from a scene to a screen, that screen included: back
 /// towards the menu as far as need be, then onward.
 std::vector<std::string> route(std::string from, const std::string& screen) {
+  if (from == "menu" && screen == "menu") return {"games", "menu"};
   std::vector<std::string> onward{screen};
   while (onward.front() != "menu") onward.insert(onward.begin(), callerOf(onward.front()));
 
   std::vector<std::string> way;
   const auto stepBack = [&] { way.push_back(from = callerOf(from)); };
-  if (from == screen && from != "menu") stepBack();
+  if (from == screen) stepBack();
   while (std::ranges::count(onward, from) == 0) stepBack();
   way.insert(way.end(), std::ranges::find(onward, from) + 1, onward.end());
   return way;
 }
 
-/// Runs until a scene has been entered that does not move on by itself.
-void settle(Driver& driver) {
-  driver.until([&] {
+/// Runs until a scene has been entered that does not move on by itself; returns the ticks.
+int settle(Driver& driver) {
+  return driver.until([&] {
     return !driver.app().stage.director.changing() && driver.scene() != "logo" &&
            driver.scene() != "loading";
   });
@@ -58,6 +59,7 @@ void openPlace(Driver& driver, const Place& place) {
 
 /// Sets what the screen expects of its caller.
 void prepare(App& app, const std::string& screen, std::string_view argument) {
+  if (screen == "loading") app.ROOM_LOAD = "menu";
   if (screen == "editor") app.ROOM_LOAD = argument.empty() ? toText(Mode::defense) : argument;
   if (screen == "levels") {
     app.WORLD = argument.empty() ? std::max(app.WORLD, 1) : argument.front() - '0';
@@ -76,7 +78,11 @@ void Driver::open(const std::string& name, std::string_view argument) {
   if (!argument.empty() && !takes(name, argument)) {
     throw std::runtime_error(fmt::format("{} cannot be opened with {}", name, argument));
   }
-  settle(*this);
+  const bool justEntered = settle(*this) > 0;
+  if (scene() == "menu") {
+    if (name == "menu" && justEntered) return;
+    if (name != "editor") app_.saved.saveSwitches(app_.settings);  // as the menu's buttons do
+  }
   if (const auto place = placeNamed(name)) return openPlace(*this, *place);
   for (const std::string& screen : route(scene(), name)) {
     prepare(app_, screen, screen == name ? argument : "");

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "core/objects/course_objects.h"
 #include "core/objects/monster.h"
 #include "engine/sprite.h"
@@ -25,6 +28,26 @@ Json namesOf(const std::vector<Sound>& sounds) {
 
 void addText(Json& json, const char* key, std::string_view text) {
   if (!text.empty()) json[key] = text;
+}
+
+Rect around(const Rect& a, const Rect& b) {
+  const float left = std::min(a.left, b.left);
+  const float top = std::min(a.top, b.top);
+  return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
+/// An object's rectangle in its own coordinates; a group's is the one around its objects.
+Rect boundsOf(const Node& object) {
+  const auto* group = dynamic_cast<const Group*>(&object);
+  if (!group || object.size != Size{}) return object.area();
+  std::optional<Rect> bounds;
+  for (const Node* child : group->children()) {
+    const Rect own = boundsOf(*child);
+    if (own.size() == Size{}) continue;
+    const Rect placed = child->toParent().around(own);
+    bounds = bounds ? around(*bounds, placed) : placed;
+  }
+  return bounds.value_or(Rect{});
 }
 
 constexpr auto counterNames = std::to_array<std::pair<const char*, Setting>>({
@@ -119,13 +142,14 @@ Json describeState(Driver& driver) {
 }
 
 Json describe(const Node& object) {
-  const Vec2 centre = centreOnScreen(object);
+  const Rect bounds = boundsOf(object);
+  const Vec2 centre = object.toScreen()(bounds.centre());
   Json json{{"x", number(object.x)},
             {"y", number(object.y)},
             {"screenX", number(centre.x)},
             {"screenY", number(centre.y)},
-            {"width", number(object.size.width)},
-            {"height", number(object.size.height)},
+            {"width", number(bounds.width)},
+            {"height", number(bounds.height)},
             {"xScale", number(object.xScale)},
             {"yScale", number(object.yScale)},
             {"rotation", number(object.rotation)},
