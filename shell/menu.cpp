@@ -29,7 +29,6 @@ class Menu : public LevelScene {
     addEditorButton("editorDefense", "defense", 2, -100);
     addEditorButton("editorRunner", "runner", 3, 100);
     addRightButtons();
-    settingsPanel = view.add<SettingsPanel>(app, schedule, held, OKNO);
     addLeftButtons();
     btnBuy = view.add<FullEditionButton>(app, Vec2{screen.RIGHT - 150, screen.TOP + 490},
                                          Gesture{.look = scales(0.8f, 1), .lock = &held});
@@ -70,7 +69,7 @@ class Menu : public LevelScene {
 
   void addRightButtons() {
     const auto add = [this](const char* id, int frame, float y, Action action) {
-      addSideButton(id, frame, {screen.RIGHT + 100, screen.TOP + y}, 1, std::move(action));
+      addSideButton(view, id, frame, {screen.RIGHT + 100, screen.TOP + y}, 1, std::move(action));
     };
     add("btnExit", face::cross, 100, [this] { question->open(); });
     add("btnAchivments", face::achievements, 230, unlessAsking(leaveFor("achivments")));
@@ -78,19 +77,24 @@ class Menu : public LevelScene {
   }
 
   void addLeftButtons() {
-    const auto add = [this](const char* id, Tag name, int frame, float y, Action action) {
-      addSideButton(id, frame, {screen.LEFT - 100, screen.TOP + y}, 1.1f,
+    const auto add = [this](Group& group, const char* id, Tag name, int frame, float y,
+                            Action action) {
+      addSideButton(group, id, frame, {screen.LEFT - 100, screen.TOP + y}, 1.1f,
                     unlessAsking(std::move(action)))
           .name = name;
     };
-    add("btnSettings", "settings", face::settings, 100, [this] { settingsPanel->toggle(); });
-    add("btnINFO", "info", face::about, 230, leaveFor("info"));
-    add("btnVOTE", "vote", face::rate, 360, [this] { rateGame(app); });
+    settingsPanel = view.add<SettingsPanel>(app, schedule, held, OKNO, [&](Group& panel) {
+      add(panel, "btnSettings", "settings", face::settings, 100,
+          [this] { settingsPanel->toggle(); });
+    });
+    add(view, "btnINFO", "info", face::about, 230, leaveFor("info"));
+    add(view, "btnVOTE", "vote", face::rate, 360, [this] { rateGame(app); });
   }
 
   /// It waits beyond the screen's edge for the intro.
-  Node& addSideButton(const char* id, int frame, Vec2 at, float scaleAfterPress, Action action) {
-    Sprite& button = withId(id, view.add<Sprite>(ButtonsSet, at, frame));
+  Node& addSideButton(Group& group, const char* id, int frame, Vec2 at, float scaleAfterPress,
+                      Action action) {
+    Sprite& button = withId(id, group.add<Sprite>(ButtonsSet, at, frame));
     button.rotation = level.RANDOM(360);
     makeButton(app.sounds, button,
                {.look = scales(scaleAfterPress, 1.5f), .lock = &held, .action = std::move(action)});

@@ -8,7 +8,7 @@
 namespace pellmire {
 namespace {
 
-/// Its row is 1 while it is on; for the language, that is Russian.
+/// Turning it on sets its row to 1; for the language, that is Russian.
 struct Switch {
   const char* id;
   float offset;
@@ -18,7 +18,8 @@ struct Switch {
   int onFrame;
   int offFrame;
 
-  int frame(const Settings& mirrors) const { return mirrors.on(row) ? onFrame : offFrame; }
+  bool isOn(const Settings& mirrors) const { return mirrors[row] != offValue; }
+  int frame(const Settings& mirrors) const { return isOn(mirrors) ? onFrame : offFrame; }
 };
 
 constexpr auto switchForms = std::to_array<Switch>({
@@ -28,7 +29,7 @@ constexpr auto switchForms = std::to_array<Switch>({
 });
 
 void flip(App& app, const Switch& form, Sprite& button) {
-  const bool turnOn = !app.settings.on(form.row);
+  const bool turnOn = !form.isOn(app.settings);
   app.settings.set(form.row, turnOn ? 1 : form.offValue);
   button.setFrame(form.frame(app.settings));
   if (form.row == Setting::MUSIC) turnOn ? app.sounds.playMusic() : app.sounds.stopAll();
@@ -36,11 +37,11 @@ void flip(App& app, const Switch& form, Sprite& button) {
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(App& app, Schedule& schedule, HeldButton& held, const bool& OKNO)
-    : app(app),
-      schedule(schedule),
-      Pole(withId("Pole", add<Image>(pictures::pole, Size{}))),
-      switches(addGroup()) {
+SettingsPanel::SettingsPanel(App& app, Schedule& schedule, HeldButton& held, const bool& OKNO,
+                             const std::function<void(Group&)>& addButton)
+    : app(app), schedule(schedule), Pole(withId("Pole", add<Image>(pictures::pole, Size{}))) {
+  addButton(*this);
+  switches = addGroup();
   for (const Switch& form : switchForms) {
     Sprite& button = switches->add<Sprite>(form.strip, slot(form.offset), form.frame(app.settings));
     button.id = form.id;

@@ -9,8 +9,10 @@ namespace pellmire {
 /// and language. They change the mirrors at once; saving is the menu's task. It starts closed.
 class SettingsPanel : public Group {
  public:
-  /// The switches do not act while `OKNO` is set.
-  SettingsPanel(App& app, Schedule& schedule, HeldButton& held, const bool& OKNO);
+  /// The switches do not act while `OKNO` is set. `addButton` builds the settings button, which
+  /// lies between the plate and the switches.
+  SettingsPanel(App& app, Schedule& schedule, HeldButton& held, const bool& OKNO,
+                const std::function<void(Group&)>& addButton);
 
   void toggle();
 
