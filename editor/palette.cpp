@@ -15,15 +15,25 @@ Node& addMotif(Group& group, const Icon& icon) {
   return group.add<Disc>(icon.size.width / 2, std::get<Color>(icon.motif));
 }
 
+/// A press doubles a reduced icon's scale, and gives any other a fixed size.
+Look lookOf(const Icon& icon) {
+  if (icon.scale == Vec2{1, 1}) {
+    return [&icon](Node& button, bool pressed) {
+      button.size = pressed ? Size{100, 100} : icon.size;
+    };
+  }
+  return [&icon](Node& button, bool pressed) {
+    const Vec2 scale = icon.scale * (pressed ? 2.0f : 1.0f);
+    button.setScale(scale.x, scale.y);
+  };
+}
+
 void newToolButton(Level& level, const Tool& tool) {
   Node& button = addMotif(*level.UI, tool.icon);
   button.id = tool.button;
   button.moveTo(palettePosition(level.screen, tool.slot));
   button.rotation = tool.icon.rotation;
-  const Look look = [&tool](Node& node, bool pressed) {
-    const Vec2 scale = tool.icon.scale * (pressed ? 2.0f : 1.0f);
-    node.setScale(scale.x, scale.y);
-  };
+  const Look look = lookOf(tool.icon);
   look(button, false);
   makeEditorButton(level, button, look, [&level, &tool] { level.scene.tool = tool.object; });
 }

@@ -142,6 +142,12 @@ TEST_F(Editor, ButtonsActHoweverThePressEndsAndGetTheirLookBack) {
   EXPECT_FLOAT_EQ(cannon.xScale, -0.4f);
   EXPECT_EQ(game.level().scene.tool, "cannonLeft");
 
+  const Node& pile = game.find("btnKakashka");
+  game.down(1, pile.position());
+  EXPECT_EQ(pile.size, (Size{100, 100}));
+  game.up(1, pile.position());
+  EXPECT_EQ(pile.size, (Size{35, 50}));
+
   for (int i = 0; i < 6; ++i) game.tapOn("btnMinus");
   drag(game.find("btnPlus").position(), {500, 100});
   game.wait();
