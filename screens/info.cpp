@@ -55,20 +55,20 @@ class Info : public ScreenScene {
       addLine(fmt::format("{}{}", label, team), body, y += 50);
     }
     addLine("Website: " + website, body, y + 50);
-    addLine(fmt::format("© 2026   {}   Created by: {}", domainOf(website), team), footer,
+    addLine(fmt::format("© 2026   {}   Produced by: {}", domainOf(website), team), footer,
             screen.BOTTOM - 20);
     addBackButton(app, view, {screen.LEFT + 70, screen.BOTTOM - 90},
                   {.action = [this] { app.gotoScene("menu", Effect::slideDown); }});
   }
 
   void addLine(std::string_view line, const Lettering& lettering, float y) {
+    const TextStyle style{.size = lettering.size, .color = textBlue};
     float x = CENTRE.x - lettering.cells * lettering.pitch / 2;
     while (!line.empty()) {
       const std::string_view character = firstCharacterOf(line);
       line.remove_prefix(character.size());
       x += lettering.pitch;
-      view.add<Text>(app.font, character, TextStyle{.size = lettering.size, .color = textBlue},
-                     Vec2{x, y});
+      withId("letter", view.add<Text>(app.font, character, style, Vec2{x, y}));
     }
   }
 

@@ -20,6 +20,7 @@ TEST(Info, SetsItsLinesLetterByLetterAroundTheMiddleOfAWideScreen) {
   EXPECT_EQ(read(320), "Author: The Pellmire team");
   EXPECT_EQ(read(470), "Website: " + game.app().deployment.website);
   EXPECT_EQ(lines.at(620).front()->text(), "©");
+  EXPECT_EQ(lines.at(620).size(), 53u);
 }
 
 }  // namespace
