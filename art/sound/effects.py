@@ -35,12 +35,13 @@ def button():
 
 
 def refusal():
-    """A bulb horn that says "uh-uh"."""
-    def honk(seconds, pitch):
-        reed = buzz(glide(seconds, 0.9 * pitch, pitch, pitch, pitch, 0.93 * pitch))
-        return fade(band(reed, 950, 3) + 0.7 * band(reed, 1900, 4), 0.012, 0.04)
+    """A bulb horn that says "uh-uh"; on the second it runs out of air and sags into silence."""
+    def honk(seconds, pitch, sag):
+        reed = buzz(glide(seconds, 0.9 * pitch, pitch, pitch, pitch, sag * pitch))
+        return band(reed, 950, 3) + 0.7 * band(reed, 1900, 4)
 
-    return mix((0, 1, honk(0.12, 311)), (0.15, 1, honk(0.22, 247)))
+    last = honk(0.36, 247, 0.8) * 10 ** (-2.4 * np.clip((clock(0.36) - 0.1) / 0.26, 0, 1))
+    return mix((0, 1, fade(honk(0.12, 311, 0.93), 0.012, 0.04)), (0.15, 1, fade(last, 0.012, 0.01)))
 
 
 def explosion():

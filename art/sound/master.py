@@ -7,7 +7,7 @@ import numpy as np
 from .synth import RATE, fade, samples
 
 EFFECT_LOUDNESS = -17
-TUNE_LOUDNESS = -26
+TUNE_HEADROOM = 8.5  # how far a tune's loud bars keep under an effect's loudest moment, lest they drown it
 CEILING = -1.5
 SILENCE = -60
 LEAD_IN = 0.008  # seconds of silence, lest the codec smear an attack into the first sample
@@ -39,10 +39,17 @@ def save_effect(path, signal):
     encode(path, signal[:, np.newaxis])
 
 
+def loudest_tenth(stereo):
+    """The loudness of a tune's loudest tenth, summed up moment by moment."""
+    power = np.mean([heard_power(channel) for channel in stereo.T], axis=0)
+    span = samples(MOMENT)
+    moments = np.sort(power[:len(power) // span * span].reshape(-1, span).mean(axis=1))
+    return np.sqrt(moments[len(moments) * 9 // 10:].mean())
+
+
 def save_tune(path, stereo):
-    """Levels a tune by its average, and leaves its ends alone so that they still meet."""
-    loudness = np.sqrt(np.mean([heard_power(channel) for channel in stereo.T]))
-    encode(path, stereo * amplitude(TUNE_LOUDNESS) / loudness)
+    """Levels a tune by its loud bars, and leaves its ends alone so that they still meet."""
+    encode(path, stereo * amplitude(EFFECT_LOUDNESS - TUNE_HEADROOM) / loudest_tenth(stereo))
 
 
 def encode(path, frames):
