@@ -1,13 +1,13 @@
 """What speaks for the game: the full edition's button and banner, and the application's icon."""
 
 import kit
-from brushes import at, fill, line, swollen, twinkle, words
+from brushes import at, fill, line, ramp, swollen, twinkle, within
 from kit import INK
 from shapes import box, oval, sunburst
 from solids import glossy
 
 from ..monsters import dragon, mushroom
-from . import cast, lettering
+from . import cast, landmarks, lettering
 from .paint import BLUE, GOLD, PURPLE, RED
 
 
@@ -18,24 +18,41 @@ def _crown():
     return glossy(outline, GOLD, band) + pearls + glossy("M0-6L6 2L0 10L-6 2Z", RED, depth=2, edge=1.6)
 
 
+def _worlds(radius, gap):
+    """All four worlds as a row of badges, each a little over the one before: what the full edition opens."""
+    field = oval(0, 0, 37)
+
+    def badge(scene):
+        return (
+            swollen(field, INK, 9.5) + swollen(field, GOLD.bottom, 7) + swollen(field, GOLD.top, 5)
+            + ramp(field, BLUE.top, BLUE.light) + within(field, scene) + line(field, INK, 2.4)
+        )
+
+    scenes = (landmarks.forest(), landmarks.desert(), landmarks.swamp(), landmarks.volcano())
+    step = 2 * radius + gap
+    return "".join(at(step * i, 0, badge(scene), scale=radius / 37) for i, scene in enumerate(scenes))
+
+
 def _full_edition_button():
+    """Says "the whole game, crowned" without a word, since both languages show it."""
     outer, face = box(5, 7, 255, 88, 32), box(12, 14, 241, 74, 26)
     gloss = fill("M0 0H265V40C180 56 90 36 0 56Z", "#fff", 0.16) + at(58, 52, fill(sunburst(70, 10), "#fff", 0.14))
     return (
         at(0, 5, swollen(outer, INK, 3.5)) + glossy(outer, GOLD, depth=3, edge=3.5)
-        + swollen(face, INK, 2) + glossy(face, PURPLE, gloss, edge=0) + at(57, 53, _crown(), scale=0.95, turn=-10)
-        + at(168, 50, words("FULL", 37, GOLD.top)) + at(168, 78, words("EDITION", 28))
+        + swollen(face, INK, 2) + glossy(face, PURPLE, gloss, edge=0)
+        + at(120, 51, _worlds(20, -3)) + at(57, 53, _crown(), scale=0.95, turn=-10)
         + twinkle(238, 20, 13) + twinkle(102, 28, 6)
     )
 
 
 def _banner():
+    """The name, the worlds that the full edition opens, crowned, and a dragon who wants you there."""
     card = box(3, 3, 314, 44, 10)
     scene = at(56, 26, fill(sunburst(300, 18), "#fff", 0.12)) + at(288, 42, cast.monster(dragon), scale=0.62, flip=True)
-    name = lettering.silhouette(INK, 12) + lettering.word() + at(391, 82, cast.watermelon(26))
+    name = lettering.silhouette(INK, 12) + lettering.word()
     return (
         glossy(card, PURPLE, scene, depth=3, edge=1.5) + at(8, -4.5, name, scale=0.19)
-        + at(184, 21, words("Get the", 14, edge=1.6)) + at(184, 39, words("FULL EDITION", 18, GOLD.top, edge=1.8))
+        + at(143, 25, _worlds(16, -2)) + at(129, 15, _crown(), scale=0.44, turn=-14)
     )
 
 

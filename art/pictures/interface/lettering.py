@@ -7,6 +7,7 @@ from kit import INK
 from shapes import oval
 from solids import glossy
 
+from . import cast
 from .paint import GOLD, GREEN, Paint
 
 # Outlines stand on y = 0 and begin at x = 0; each has a streak of gloss.
@@ -66,13 +67,20 @@ NAME = [
     Letter(*WET_E, GREEN, 455, 226, 6),
 ]
 THICKNESS = 10
+DOT = (392, 89, 22)
+"""The i's dot, a watermelon a little wider than the stroke: its centre and radius."""
+
+
+def _dot_place(drop=0):
+    x, y, radius = DOT
+    return oval(x + drop * 0.25, y + drop, radius)
 
 
 def silhouette(colour, grown):
-    """The whole word as one flat shape, to back the letters with."""
+    """The whole word, dot and all, as one flat shape, to back the letters with."""
     return "".join(
         letter.placed(swollen(letter.outline, colour, grown), drop) for letter in NAME for drop in (0, THICKNESS)
-    )
+    ) + "".join(swollen(_dot_place(drop), colour, grown) for drop in (0, THICKNESS))
 
 
 def _solid(letter):
@@ -94,6 +102,15 @@ def _peeping_eye():
     return swollen(ball, INK, 3) + fill(ball, "#fff") + pupil
 
 
+def _dot():
+    """The melon sits on the i as the letters stand on the mire, with the same depth below it."""
+    x, y, radius = DOT
+    drops = range(THICKNESS + 1)
+    depth = "".join(swollen(_dot_place(drop), INK, 3.6) for drop in drops)
+    depth += "".join(fill(_dot_place(drop), GREEN.shade) for drop in drops) + fill(_dot_place(THICKNESS), INK, 0.3)
+    return depth + at(x, y, cast.watermelon(radius), turn=-20)
+
+
 def word():
-    """The letters within 550 by 300. The i has no dot: that place belongs to a watermelon."""
-    return "".join(map(_solid, reversed(NAME))) + NAME[0].placed(_peeping_eye())
+    """The letters within 550 by 300; a watermelon dots the i."""
+    return "".join(map(_solid, reversed(NAME))) + NAME[0].placed(_peeping_eye()) + _dot()

@@ -1,4 +1,4 @@
-"""The title: the name rising from the mire, with a monster about to meet the dot of its i."""
+"""The title: the name rising from the mire, with a monster eyeing the melon that dots its i."""
 
 import kit
 from brushes import at, cord, line, swollen, twinkle
@@ -43,10 +43,11 @@ def _fingers():
     return at(281, 111, grip, turn=-8) + at(348, 111, grip, turn=14)
 
 
-def _flying_melon():
-    trail = "".join(cord(streak, "#fff", 3.5, 2.2) for streak in (
-        "M427 51Q446 36 472 32", "M436 69Q454 57 474 55", "M411 39Q422 29 436 24"))
-    return trail + at(392, 78, cast.watermelon(30), turn=-24)
+def _melon_trail():
+    """The dot has only just landed."""
+    x, y, _ = lettering.DOT
+    streaks = ("M24-14Q40-28 64-32", "M26 4Q44-8 64-10", "M10-26Q20-36 34-41")
+    return at(x, y, "".join(cord(streak, "#fff", 3.5, 2.2) for streak in streaks))
 
 
 def title():
@@ -58,7 +59,7 @@ def title():
     lurker = at(310, 80, cast.monster(mushroom, frame=3), scale=1.3, turn=3)
     letters = lettering.silhouette(INK, 9) + lettering.word()
     twinkles = twinkle(250, 58, 10) + twinkle(519, 140, 9)
-    return sticker + _reeds() + _mire() + lurker + letters + _fingers() + _flying_melon() + twinkles
+    return sticker + _reeds() + _mire() + lurker + letters + _fingers() + _melon_trail() + twinkles
 
 
 def render():
