@@ -52,6 +52,21 @@ def blurred(radius, *parts):
     return filtered(f'<feGaussianBlur stdDeviation="{radius}"/>', *parts)
 
 
+def haloed(colour, rim, spread, *parts):
+    """Lays a solid rim round the parts' silhouette and a soft halo that is gone `spread` beyond it, both in one
+    colour, to lift the parts off a background of their own hue."""
+    effect = (
+        f'<feMorphology in="SourceAlpha" operator="dilate" radius="{rim}" result="rim"/>'
+        f'<feMorphology in="SourceAlpha" operator="dilate" radius="{rim + spread * 0.3}"/>'
+        f'<feGaussianBlur stdDeviation="{spread * 0.23}"/>'
+        '<feComponentTransfer><feFuncA type="linear" slope="0.85"/></feComponentTransfer>'
+        f'<feMerge result="shape"><feMergeNode/><feMergeNode in="rim"/></feMerge>'
+        f'<feFlood flood-color="{colour}"/><feComposite operator="in" in2="shape"/>'
+        '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>'
+    )
+    return filtered(effect, *parts)
+
+
 def recoloured(matrix, *parts):
     return filtered(f'<feColorMatrix values="{matrix}"/>', *parts)
 

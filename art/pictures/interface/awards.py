@@ -1,10 +1,10 @@
 """Cups, stars and the padlock."""
 
 import kit
-from brushes import at, cord, faded, fill, line, mirrored, ramp, shine, sliver, swollen, twinkle, within
+from brushes import at, cord, faded, fill, haloed, line, mirrored, ramp, shine, sliver, swollen, twinkle, within
 from kit import INK
 from shapes import box, oval, polar, polygon, soft_star
-from solids import glossy
+from solids import SHADOW, glossy
 
 from .paint import BLUE, BRONZE, CREAM, DARK_WOOD, GOLD, ORANGE, SILVER, TIN, Paint
 
@@ -104,9 +104,14 @@ def _course_button(stars):
     )
 
 
+def _lifted(trophy):
+    """A won cup, a little smaller, in a dark rim and halo: the end window shows it on golden rays."""
+    return at(65, 75, haloed(SHADOW, 2.5, 11, trophy), scale=0.86)
+
+
 def render():
-    cups = [cup(GOLD), cup(SILVER), cup(BRONZE), _lost_cup()]
-    kit.strip("Kubok_strip4.png", 130, 150, [at(65, 76, drawing) for drawing in cups])
+    cups = [_lifted(cup(paint)) for paint in (GOLD, SILVER, BRONZE)] + [at(65, 76, _lost_cup())]
+    kit.strip("Kubok_strip4.png", 130, 150, cups)
     stars = [star_slot(76, 4), gold_star(76, 4) + twinkle(24, -24, 13)]
     kit.strip("LevelEndStar_strip2.png", 150, 150, [at(75, 80, drawing) for drawing in stars])
     kit.strip("btnLevelRunner_strip4.png", 150, 150, [_course_button(stars) for stars in range(4)])
