@@ -9,9 +9,11 @@ namespace {
 
 /// How far the backdrop follows the camera along one axis.
 float parallax(float offset, float lowestOffset, float levelLength, float scale) {
-  if (std::abs(lowestOffset) <= 10) return 0;
   return (levelLength * scale / 10) * (offset * scale / lowestOffset);
 }
+
+/// Along an axis where the level only just covers the screen, the backdrop keeps its place.
+bool hasRoom(float lowestOffset) { return std::abs(lowestOffset) > 10; }
 
 /// At this zoom the level would only just cover the screen.
 float smallestScale(const Level& level) {
@@ -29,8 +31,9 @@ void LevelBoxXY(Level& level) {
   box.x = std::max(std::min(box.x, level.screen.LEFT), minX);
   box.y = std::max(std::min(box.y, level.screen.TOP), minY);
 
-  const Vec2 shift{parallax(box.x, minX, size.width, box.xScale),
-                   parallax(box.y, minY, size.height, box.yScale)};
+  Vec2 shift = level.groupMounts->position();
+  if (hasRoom(minX)) shift.x = parallax(box.x, minX, size.width, box.xScale);
+  if (hasRoom(minY)) shift.y = parallax(box.y, minY, size.height, box.yScale);
   level.groupMounts->moveTo(shift);
   level.groupClouds->moveTo(shift);
 }

@@ -34,7 +34,6 @@ class Editor : public LevelScene {
  public:
   Editor(App& app, Mode mode, LevelDefinition presetLayout)
       : LevelScene(app, Record(Builder::editor, mode)), preset(std::move(presetLayout)) {
-    app.WORLD = 1;
     level.scene.PAUSE = Play::running;
     level.scene.tool = tools.front().object;
     level.objectTouch = [this](Touch& touch) { return workbench.objectTouch(touch); };

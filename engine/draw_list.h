@@ -8,6 +8,7 @@
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "engine/picture.h"
+#include "engine/platform.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ struct DrawCommand {
     std::string_view text;
     float size = 0;
     std::optional<Color> outline;
+    Weight weight = Weight::bold;
   };
   /// Confines the commands that follow to the area.
   struct Clip {};

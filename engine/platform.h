@@ -4,13 +4,16 @@
 
 namespace engine {
 
-/// Measures the game's one font; a size is the em in content units.
+/// The two faces of the game's font family.
+enum class Weight { regular, bold };
+
+/// Measures the game's one font family; a size is the em in content units.
 class Font {
  public:
   virtual ~Font() = default;
 
   /// The width of one line of UTF-8 text, whatever the screen's resolution.
-  virtual float width(std::string_view line, float size) = 0;
+  virtual float width(std::string_view line, float size, Weight weight) = 0;
 };
 
 /// Plays sound files of the assets directory.

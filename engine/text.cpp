@@ -33,14 +33,15 @@ void Text::layOut() {
 void Text::wrap(std::string_view paragraph) {
   do {
     const std::string_view line = firstLineOf(paragraph);
-    lines_.push_back({line, font_.width(line, style_.size)});
+    lines_.push_back({line, font_.width(line, style_.size, style_.weight)});
     paragraph.remove_prefix(std::min(line.size() + 1, paragraph.size()));
   } while (!paragraph.empty());
 }
 
 /// As many words as fit, and at least one.
 std::string_view Text::firstLineOf(std::string_view paragraph) const {
-  while (style_.wrapWidth > 0 && font_.width(paragraph, style_.size) > style_.wrapWidth) {
+  while (style_.wrapWidth > 0 &&
+         font_.width(paragraph, style_.size, style_.weight) > style_.wrapWidth) {
     const std::size_t blank = paragraph.rfind(' ');
     if (blank == std::string_view::npos) break;
     paragraph = paragraph.substr(0, blank);
@@ -55,7 +56,7 @@ void Text::paint(DrawList& list, const Transform& transform, float opacity) cons
     place.left = block.left + (style_.align == Align::centre ? (block.width - line.width) / 2 : 0);
     place.width = line.width;
     if (line.width > 0) {
-      const DrawCommand::Lettering lettering{line.text, style_.size, style_.outline};
+      const DrawCommand::Lettering lettering{line.text, style_.size, style_.outline, style_.weight};
       list.commands.push_back({lettering, place, transform, tint, opacity});
     }
     place.top += place.height;

@@ -18,6 +18,7 @@ struct TextStyle {
   float wrapWidth = 0;  ///< Lines break at blanks to stay within it; 0 for no limit.
   Align align = Align::centre;
   std::optional<Color> outline;
+  Weight weight = Weight::bold;
 };
 
 /// UTF-8 text. Its `size` is that of its widest line by all its lines, and follows the text.

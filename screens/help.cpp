@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "core/objects/kinds.h"
@@ -9,9 +10,19 @@
 namespace pellmire {
 namespace {
 
-constexpr Vec2 panelCentre{243, 361};
+// The tabs stand on the grid panel's top edge, and the panel fills the height below them.
+constexpr float tabY = 47;  ///< A tab is drawn 3 units inside its frame: from the top edge down.
+constexpr Size panelSize{460, 550};
+constexpr Vec2 panelCentre{243, HEIGHT - panelSize.height / 2};
+
 constexpr Vec2 detailCentre{717, 326};
 constexpr Vec2 portraitCentre{detailCentre.x, 194};
+/// Where the name's box and the description's box begin; each text hangs from the top of its
+/// box, so a short description stays under the name.
+constexpr float nameTop = 349;
+constexpr float descriptionTop = 426;
+
+constexpr float backScale = 0.8f;
 
 /// What a cell stands for.
 struct Entry {
@@ -77,31 +88,38 @@ class Help : public ScreenScene {
   void create() override {
     addBackground(view, app.screen);
     addDetailWindow();
-    withId("window", view.add<Image>(pictures::window, Size{460, 550}, panelCentre));
+    withId("window", view.add<Image>(pictures::window, panelSize, panelCentre));
     monsters.cells = view.addGroup("MonstersGroup");
     for (const MonsterKind& kind : monsterKinds) addMonsterCell(entryOf(kind));
     weapons.cells = view.addGroup("WeaponsGroup");
     for (int number = 1; number <= std::ssize(weaponKinds); ++number) {
       addWeaponCell(entryOf(static_cast<Weapon>(number)));
     }
-    addTabButton(monsters, "btnHelpMonsters", "monsters", 1, panelCentre.x - 65);
-    addTabButton(weapons, "btnHelpWeapons", "weapons", 2, panelCentre.x + 65);
+    const Vec2 back{app.screen.LEFT + 52, app.screen.TOP + 45};
+    // At the panel's left, but clear of the back button on a screen as narrow as the content.
+    const float tabsLeft = std::max(panelCentre.x - panelSize.width / 2,
+                                    back.x + ButtonsSet.frameSize.width * backScale / 2);
+    const float tabWidth = pictures::btnHelp.frameSize.width;
+    addTabButton(monsters, "btnHelpMonsters", "monsters", 1, tabsLeft + tabWidth / 2);
+    addTabButton(weapons, "btnHelpWeapons", "weapons", 2, tabsLeft + tabWidth * 3 / 2);
     select(monsters);
-    addBackButton(app, view, {app.screen.LEFT + 52, app.screen.TOP + 45},
-                  {.look = scales(0.8f, 1),
+    addBackButton(app, view, back,
+                  {.look = scales(backScale, 1),
                    .action = [this] { app.gotoScene("menu", Effect::zoomOutInFade); }})
-        .setScale(0.8f);
+        .setScale(backScale);
   }
 
   void addDetailWindow() {
     withId("window2", view.add<Image>(pictures::window, Size{460, 620}, detailCentre));
     withId("activeUnit", view.add<Image>(pictures::btnLevel, Size{280, 280}, portraitCentre));
-    const auto addText = [this](float size, float y) -> Text& {
+    const auto addText = [this](float size, float top) -> Text& {
       const TextStyle style{.size = size, .color = textBlue, .wrapWidth = 360};
-      return view.add<Text>(app.font, "", style, Vec2{detailCentre.x, y});
+      Text& text = view.add<Text>(app.font, "", style, Vec2{detailCentre.x, top});
+      text.anchor = anchors::topCentre;
+      return text;
     };
-    textNameMONSTER = withId("textNameMONSTER", addText(35, 370));
-    textMONSTER = withId("textMONSTER", addText(22, 492));
+    textNameMONSTER = withId("textNameMONSTER", addText(35, nameTop));
+    textMONSTER = withId("textMONSTER", addText(22, descriptionTop));
   }
 
   bool locked(const Entry& entry) const { return app.settings[entry.met] == 0; }
@@ -133,7 +151,7 @@ class Help : public ScreenScene {
   }
 
   void addTabButton(Tab& tab, std::string id, Tag name, int frame, float x) {
-    tab.button = withId(std::move(id), view.add<Sprite>(pictures::btnHelp, Vec2{x, 50}, frame));
+    tab.button = withId(std::move(id), view.add<Sprite>(pictures::btnHelp, Vec2{x, tabY}, frame));
     tab.button->name = name;
     makeButton(app.sounds, *tab.button,
                {.look = scales(1, 1.2f), .action = [this, &tab] { select(tab); }});

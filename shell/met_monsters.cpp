@@ -49,7 +49,7 @@ void walkMetMonsters(Level& level) {
     if (monster.x < screen.LEFT + 100) monster.face(1);
     monster.x += monster.speed * monster.facing();
     monster.rotation = 0;
-    monster.loopWalk();
+    monster.loopWalk(shortWalkFrames);
   });
 }
 

@@ -13,7 +13,8 @@ Question::Question(App& app, HeldButton& held, bool& OKNO, std::function<void()>
     : app(app), OKNO(OKNO), quit(std::move(quit)) {
   visible = false;
   withId("window", add<Image>(pictures::window, Size{650, 400}, CENTRE));
-  const TextStyle style{.size = 40, .color = textBlue, .wrapWidth = 530};
+  // The one text in the regular face; every other is bold.
+  const TextStyle style{.size = 40, .color = textBlue, .wrapWidth = 530, .weight = Weight::regular};
   TextExit = withId("TextExit", add<Text>(app.font, "", style, CENTRE - Vec2{0, 100}));
   TextExit->anchor = anchors::topCentre;
   btnYes = withId("btnYes", addAnswer(true, held));

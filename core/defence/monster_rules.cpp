@@ -64,7 +64,7 @@ bool summons(Level& level, Monster& summoner, int interval) {
   if (summoner.frozen()) return false;
   if (summoner.count < interval) {
     ++summoner.count;
-    summoner.loopWalk();
+    summoner.loopWalk(walkFrames);
     return false;
   }
   if (!summoner.onLastFrame()) return false;

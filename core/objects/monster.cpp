@@ -11,9 +11,6 @@
 namespace pellmire {
 namespace {
 
-/// The frames from here on of a longer strip are the summoning.
-constexpr int walkFrames = 12;
-
 /// A triangle on its base; `up` is -1 for one that hangs from it.
 Polygon MONSTERShape(const MonsterKind& kind, float up) {
   const Size frame = kind.set.day.frameSize;
@@ -63,8 +60,8 @@ void Monster::pose() {
   rotation = 0;
 }
 
-void Monster::loopWalk() {
-  if (kind.set.day.frames > walkFrames && frame() >= walkFrames) setFrame(1);
+void Monster::loopWalk(int frames) {
+  if (kind.set.day.frames > walkFrames && frame() > frames) setFrame(1);
 }
 
 Monster& newMONSTER(Level& level, Kind which, const Options& options) {

@@ -12,6 +12,11 @@ enum class Status { letit, stoit, gravity, kill };
 
 std::string_view toText(Status status);
 
+/// A summoner's walk in a defence level; the frames after these are its summoning.
+constexpr int walkFrames = 12;
+/// On the menu and in a course a summoner turns back to its first frame a frame earlier.
+constexpr int shortWalkFrames = walkFrames - 1;
+
 /// Walking, just caught by a bubble, carried by it.
 enum class Physic { walking, caught, carried };
 
@@ -53,8 +58,8 @@ struct Monster : Sprite {
   void become(Status next);
   /// Upright in its own gravity, and stretched in the air.
   void pose();
-  /// Keeps a summoner from running on into its summoning frames.
-  void loopWalk();
+  /// Keeps a summoner on the first `frames` frames of its strip.
+  void loopWalk(int frames);
 };
 
 /// Reads `x`, `y`, `xScale`, `yScale` and `group`.

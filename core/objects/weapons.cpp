@@ -71,6 +71,7 @@ Snowman& newSnowman(Level& level, const Options& options) {
   auto& snowman =
       newObject<Snowman>(level, *options.group, Name::snowman, nightTint::usual,
                          imageSheetObjects::snowman, Size{110, 140}, options.position());
+  snowman.setScale(options.xScale, options.yScale);
   snowman.SnowmanShape = sensor;
   const Polygon outline{{-10, -50}, {10, -50}, {30, 20}, {20, 50}, {-20, 50}, {-30, 20}};
   level.physics.addBody(snowman, {.type = BodyType::dynamic,

@@ -1,5 +1,7 @@
 #include "core/runner/frame.h"
 
+#include <cmath>
+
 #include "core/camera.h"
 #include "core/objects/effects.h"
 #include "core/objects/monster.h"
@@ -21,10 +23,11 @@ void easeZoom(Level& level) {
 }
 
 /// The runner stands a little behind the screen's middle, so that more of the way ahead shows.
+/// Only its facing counts: a runner swelling as it dies stays where it was on the screen.
 void followRunner(Level& level) {
   const Node* runner = level.scene.target.get();
   if (!runner) return LevelBoxXY(level);
-  centreCamera(level, runner->position() + Vec2{100 * runner->xScale, 0});
+  centreCamera(level, runner->position() + Vec2{std::copysign(100.0f, runner->xScale), 0});
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void releaseRunner(Level& level) {
 }
 
 void updateRunner(Level& level, Monster& runner) {
-  runner.loopWalk();
+  runner.loopWalk(shortWalkFrames);
   if (runner.status == Status::kill) return;
   if (runner.status == Status::gravity) return turnOver(level, runner);
   keepInLevel(level, runner);

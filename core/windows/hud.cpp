@@ -23,8 +23,8 @@ void show(const HudPanel::Counter& counter, int value) {
   counter.shadow->setText(counter.text->text());
 }
 
-Sprite& newDigit(Level& level, std::string_view name, float offset) {
-  Sprite& digit = newNumber(level, *level.UI, level.IcoKaka->position() + Vec2{offset, 0}, 0);
+Sprite& newDigit(Level& level, std::string_view name, Vec2 at) {
+  Sprite& digit = newNumber(level, *level.UI, at, 0);
   digit.name = {Name::number, name};
   digit.setScale(0.8f);
   digit.rotation = -10;
@@ -55,13 +55,16 @@ void updatePanel(Level& level) {
 void hidePanel(Level& level) { level.Panel->parent()->visible = false; }
 
 void newIcoKaka(Level& level) {
-  auto& counter =
-      newObject<PileCounter>(level, *level.UI, Name::IcoKaka, nightTint::usual, pictures::icoKaka,
-                             Size{45, 60}, Vec2{WIDTH / 2, level.screen.TOP + 40});
+  const Vec2 at{WIDTH / 2, level.screen.TOP + 40};
+  // The digits lie beneath the icon.
+  Sprite& num1 = newDigit(level, "number1", at + Vec2{40, 0});
+  Sprite& num2 = newDigit(level, "number2", at + Vec2{70, 0});
+  auto& counter = newObject<PileCounter>(level, *level.UI, Name::IcoKaka, nightTint::usual,
+                                         pictures::icoKaka, Size{45, 60}, at);
   level.IcoKaka = counter;
   counter.id = "IcoKaka";
-  counter.num1 = newDigit(level, "number1", 40);
-  counter.num2 = newDigit(level, "number2", 70);
+  counter.num1 = num1;
+  counter.num2 = num2;
 }
 
 void updatePileCounter(Level& level) {

@@ -28,11 +28,12 @@ struct TtfLibrary {
   ~TtfLibrary() { TTF_Quit(); }
 };
 
-std::string boldFileOf(const std::string& family) {
+std::string fileOf(const std::string& family, Weight weight) {
   using Pattern = sdl::Owned<FcPattern, FcPatternDestroy>;
   const sdl::Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+  const int fcWeight = weight == Weight::bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
   const Pattern wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT,
-                                      FcTypeInteger, FC_WEIGHT_BOLD, nullptr));
+                                      FcTypeInteger, fcWeight, nullptr));
   FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
   FcResult result{};
@@ -115,22 +116,24 @@ SystemFont::SystemFont(std::string family) : family_(std::move(family)) {}
 
 SystemFont::~SystemFont() = default;
 
-float SystemFont::width(std::string_view line, float size) {
-  auto known = widthsInEms_.find(line);
-  if (known == widthsInEms_.end()) {
-    if (widthsInEms_.size() == mostWidthsKept) widthsInEms_.clear();
-    known = widthsInEms_.emplace(line, face().widthInEms(std::string(line))).first;
+float SystemFont::width(std::string_view line, float size, Weight weight) {
+  auto& widthsInEms = widthsInEms_[static_cast<std::size_t>(weight)];
+  auto known = widthsInEms.find(line);
+  if (known == widthsInEms.end()) {
+    if (widthsInEms.size() == mostWidthsKept) widthsInEms.clear();
+    known = widthsInEms.emplace(line, face(weight).widthInEms(std::string(line))).first;
   }
   return known->second * size;
 }
 
 Bitmap SystemFont::render(std::string_view line, float size, Color color,
-                          std::optional<Color> outline) {
+                          std::optional<Color> outline, Weight weight) {
   const std::string text(line);
   const int stroke = outline ? static_cast<int>(std::ceil(size * outlineInEms)) : 0;
-  face().setSize(size);
-  const sdl::Surface letters = face().write(text, color);
-  const int middle = face().middle();
+  Face& face = this->face(weight);
+  face.setSize(size);
+  const sdl::Surface letters = face.write(text, color);
+  const int middle = face.middle();
 
   // A clear pixel all round keeps the edges smooth when the line is scaled or turned.
   const int margin = stroke + 1;
@@ -140,14 +143,15 @@ Bitmap SystemFont::render(std::string_view line, float size, Color color,
     SDL_Rect place{margin - overhang, halfHeight - middle - overhang};
     SDL_BlitSurface(layer.get(), nullptr, sdl::surfaceOver(bitmap).get(), &place);
   };
-  if (outline) lay(face().write(text, *outline, stroke), stroke);
+  if (outline) lay(face.write(text, *outline, stroke), stroke);
   lay(letters, 0);
   return bitmap;
 }
 
-SystemFont::Face& SystemFont::face() {
-  if (!face_) face_ = std::make_unique<Face>(boldFileOf(family_));
-  return *face_;
+SystemFont::Face& SystemFont::face(Weight weight) {
+  std::unique_ptr<Face>& face = faces_[static_cast<std::size_t>(weight)];
+  if (!face) face = std::make_unique<Face>(fileOf(family_, weight));
+  return *face;
 }
 
 }  // namespace engine

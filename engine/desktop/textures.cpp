@@ -82,9 +82,11 @@ const Textures::Entry& Textures::picture(const Picture& picture, Size drawn) {
 
 const Textures::Entry& Textures::lettering(const DrawCommand::Lettering& lettering, Color color,
                                            float size) {
-  const LetteringKey key{lettering.text, size, keyOf(color), keyOf(lettering.outline)};
-  return textures_.get(
-      key, [&] { return upload(font_.render(lettering.text, size, color, lettering.outline)); });
+  const LetteringKey key{lettering.text, size, keyOf(color), keyOf(lettering.outline),
+                         lettering.weight};
+  return textures_.get(key, [&] {
+    return upload(font_.render(lettering.text, size, color, lettering.outline, lettering.weight));
+  });
 }
 
 const Textures::Entry& Textures::disc(float diameter) {

@@ -41,7 +41,7 @@ class Textures {
   /// File, left, top, width, height and the number of halvings.
   using PictureKey = std::tuple<std::string_view, float, float, float, float, int>;
   /// Text, size, colour and outline.
-  using LetteringKey = std::tuple<std::string, float, int, int>;
+  using LetteringKey = std::tuple<std::string, float, int, int, Weight>;
   /// The diameter; 0 for the solid square.
   using ShapeKey = int;
 

@@ -51,6 +51,23 @@ TEST(Camera, PinchAndWheelZoomBetweenTheLimitsAndNeverShoot) {
   EXPECT_FALSE(game.has("wm"));
 }
 
+TEST(Camera, TheBackdropKeepsItsPlaceWhereTheLevelOnlyJustCoversTheScreen) {
+  Arena game;
+  const Node& box = *game.level().levelBox;
+  const Node& mounts = *game.level().groupMounts;
+  game.drag(CENTRE, {0, -400});
+  game.wait();
+  float last = mounts.y;
+  for (int notch = 0; notch < 200 && 1000 * box.yScale > HEIGHT + 10; ++notch) {
+    last = mounts.y;
+    game.wheel(CENTRE, -0.05f);
+    game.wait();
+  }
+  EXPECT_GT(last, 20);
+  EXPECT_EQ(mounts.y, last);
+  EXPECT_EQ(game.level().groupClouds->y, last);
+}
+
 TEST(Camera, ALevelNarrowerThanTheScreenCanStillBePannedAndEnlarged) {
   Arena game({.screen = {4000, 1000}});
   const Node& box = *game.level().levelBox;

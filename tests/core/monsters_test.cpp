@@ -45,7 +45,11 @@ TEST(Monsters, SummonersWalkUntilTheirTimeAndThenCallOthers) {
        {std::tuple{Kind::anubis, 200, 2}, {Kind::demon, 400, 1}}) {
     Arena game;
     const auto summoner = game.add(kind, 400);
-    for (int tick = 0; tick < interval; ++tick, game.wait()) ASSERT_LT(summoner->frame(), 12);
+    int latestFrame = 0;
+    for (int tick = 0; tick < interval; ++tick, game.wait()) {
+      latestFrame = std::max(latestFrame, summoner->frame());
+    }
+    EXPECT_EQ(latestFrame, 12) << "the walk shows its twelfth frame and none of the summoning";
     game.until([&] { return game.has("spawn"); }, 32);
     EXPECT_EQ(game.count("monster"), 1 + called);
     game.wait(interval / 2);

@@ -165,6 +165,16 @@ TEST(Runner, ADeathRestartsTheCourseUnlessThePlayerLeavesFirst) {
   EXPECT_EQ(left.scene(), "levels_runner");
 }
 
+TEST(Runner, TheCameraHoldsTheRunnerStillOnTheScreenWhileItSwellsAndBursts) {
+  Track game({spikes});
+  EXPECT_FALSE(game.runTo(2000));
+  const Handle<Monster> dying = game.record.MONSTER;
+  const auto onScreen = [&] { return game.level().levelBox->toScreen()(dying->position()); };
+  const Vec2 before = onScreen();
+  game.until([&] { return dying->xScale > 2; });
+  EXPECT_LT(distance(onScreen(), before), 0.5f);
+}
+
 TEST(Runner, StarsComeForTheFinishEveryPileAndEveryCoinAndOnlyBetterOnesAreKept) {
   struct Case {
     float pileY;

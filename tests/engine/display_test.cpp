@@ -13,7 +13,7 @@ namespace {
 /// Every character is one em wide.
 class SquareFont : public Font {
  public:
-  float width(std::string_view line, float size) override {
+  float width(std::string_view line, float size, Weight /*weight*/) override {
     const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
     return size * static_cast<float>(std::ranges::count_if(line, startsCharacter));
   }

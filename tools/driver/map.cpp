@@ -87,7 +87,7 @@ void Map::drawRulers(const Rect& part, const Transform& toPixels) {
 
 void Map::drawLabel(int value, Vec2 centre) {
   const std::string& text = labels_.emplace_back(std::to_string(value));
-  const float width = level_.app.font.width(text, labelSize);
+  const float width = level_.app.font.width(text, labelSize, Weight::bold);
   list_.commands.push_back({DrawCommand::Lettering{text, labelSize},
                             {centre.x - width / 2, centre.y - labelSize / 2, width, labelSize}});
 }

@@ -101,16 +101,21 @@ TEST_F(Rendering, AScreenOfAnotherShapeGetsBlackBars) {
   EXPECT_NEAR(screen.row(100)[299].red, 127, 1);
 }
 
-TEST_F(Rendering, TextFillsItsMeasuredWidthAtAnyResolution) {
-  const Text& text = view.add<Text>(font, "HЖH", TextStyle{.size = 30}, Vec2{50, 50});
-  for (const int scale : {1, 5}) {
-    const std::vector<Pixel> row = middleRow(100 * scale);
-    const auto first = std::ranges::find(row, bright) - row.begin();
-    const auto last = std::find(row.rbegin(), row.rend(), bright) - row.rbegin();
-    const float margin = 50 - text.size.width / 2;
-    EXPECT_NEAR(first / scale, margin + 2, 2);
-    EXPECT_NEAR(last / scale, margin + 2, 2);
+TEST_F(Rendering, TextFillsItsMeasuredWidthAtAnyResolutionInEitherFace) {
+  for (const Weight weight : {Weight::bold, Weight::regular}) {
+    Text& text = view.add<Text>(font, "HЖH", TextStyle{.size = 30, .weight = weight}, Vec2{50, 50});
+    for (const int scale : {1, 5}) {
+      const std::vector<Pixel> row = middleRow(100 * scale);
+      const auto first = std::ranges::find(row, bright) - row.begin();
+      const auto last = std::find(row.rbegin(), row.rend(), bright) - row.rbegin();
+      const float margin = 50 - text.size.width / 2;
+      EXPECT_NEAR(first / scale, margin + 2, 2);
+      EXPECT_NEAR(last / scale, margin + 2, 2);
+    }
+    text.removeSelf();
   }
+  EXPECT_LT(font.width("HЖH", 30, Weight::regular), font.width("HЖH", 30, Weight::bold))
+      << "the family has no regular face of its own";
 }
 
 TEST_F(Rendering, AMissingPictureIsNamed) {
