@@ -14,6 +14,7 @@
 namespace pellmire {
 
 class Database;
+struct Table;
 
 /// A level's `Kubok`, numbered as it is stored and as the cups' strip shows it.
 enum class Cup { open = 0, gold = 1, silver = 2, bronze = 3, locked = 4, lost = 4 };
@@ -65,9 +66,9 @@ class SavedState {
  private:
   using Work = std::function<void(Database&)>;
 
-  /// Both return whether the work was done.
-  bool read(const std::string& file, const Work& work);
-  bool write(const std::string& file, const Work& work);
+  /// Both return whether the work was done; neither touches a file whose table has another shape.
+  bool read(const std::string& file, const Table& table, const Work& work);
+  bool write(const std::string& file, const Table& table, const Work& work);
   bool exists(const std::string& file) const;
 
   std::filesystem::path documents_;
