@@ -15,6 +15,7 @@
 #include "common/scene_names.h"
 
 namespace pellmire {
+namespace {
 
 struct Column {
   std::string_view name;
@@ -22,13 +23,17 @@ struct Column {
   bool key = false;
 };
 
+}  // namespace
+
 /// A table as the game makes it. Its names are those that the statements use.
-struct Table {
+struct SavedState::Table {
   std::string_view name;
   std::span<const Column> columns;
 };
 
 namespace {
+
+using Table = SavedState::Table;
 
 constexpr std::array setupColumns{Column{"id", "INTEGER", true}, Column{"name", "text"},
                                   Column{"value", "integer"}};

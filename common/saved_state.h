@@ -14,7 +14,6 @@
 namespace pellmire {
 
 class Database;
-struct Table;
 
 /// A level's `Kubok`, numbered as it is stored and as the cups' strip shows it.
 enum class Cup { open = 0, gold = 1, silver = 2, bronze = 3, locked = 4, lost = 4 };
@@ -33,6 +32,9 @@ struct LevelResult {
 /// failed read finds no rows.
 class SavedState {
  public:
+  /// The shape in which the game makes a table.
+  struct Table;
+
   SavedState(std::filesystem::path documents, Device& device)
       : documents_(std::move(documents)), device_(device) {}
 

@@ -18,15 +18,10 @@ void setHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-SDL_Rect usableArea() {
-  SDL_Rect area{};
-  if (SDL_GetDisplayUsableBounds(0, &area) != 0) sdl::fail("cannot measure the display");
-  return area;
-}
-
 /// A size asked for, as far as the display has room for it.
 PixelSize limited(PixelSize asked, Device& device) {
-  const SDL_Rect area = usableArea();
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) sdl::fail("cannot measure the display");
   const PixelSize size{std::min(asked.width, area.w), std::min(asked.height, area.h)};
   if (size != asked) {
     device.log(fmt::format("the window of {}x{} is cut to the display's usable area: {}x{}",
