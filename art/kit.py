@@ -20,14 +20,19 @@ written = []
 """The files saved so far; the contact sheets are made from it."""
 
 
-def draw(body, width, height):
-    """Rasterises an SVG fragment whose origin is the picture's top left corner."""
-    svg = (
+def svg(body, width, height):
+    """A whole SVG document of a fragment whose origin is the picture's top left corner."""
+    return (
         f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}" '
         f'width="{width * PIXELS_PER_UNIT}" height="{height * PIXELS_PER_UNIT}" '
         f'stroke-linejoin="round" stroke-linecap="round">{body}</svg>'
     )
-    png = subprocess.run(["rsvg-convert"], input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
+
+
+def draw(body, width, height):
+    """Rasterises an SVG fragment."""
+    document = svg(body, width, height).encode()
+    png = subprocess.run(["rsvg-convert"], input=document, stdout=subprocess.PIPE, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
@@ -39,6 +44,11 @@ def save(name, image):
 def picture(name, width, height, body):
     """Saves one picture."""
     save(name, draw(body, width, height))
+
+
+def vector(path, width, height, body):
+    """Saves one picture as SVG, to be drawn at any size; the path is the repository's."""
+    (ROOT / path).write_text(svg(body, width, height) + "\n")
 
 
 def sheet(name, width, height, cells):

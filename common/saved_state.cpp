@@ -3,14 +3,46 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <fstream>
+#include <span>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "common/database.h"
 #include "common/scene_names.h"
 
 namespace pellmire {
 namespace {
+
+struct Column {
+  std::string_view name;
+  std::string_view type;
+  bool key = false;
+};
+
+}  // namespace
+
+/// A table as the game makes it. Its names are those that the statements use.
+struct SavedState::Table {
+  std::string_view name;
+  std::span<const Column> columns;
+};
+
+namespace {
+
+using Table = SavedState::Table;
+
+constexpr std::array setupColumns{Column{"id", "INTEGER", true}, Column{"name", "text"},
+                                  Column{"value", "integer"}};
+constexpr std::array cupsColumns{Column{"Level", "INTEGER", true}, Column{"Kubok", "integer"}};
+constexpr std::array starsColumns{Column{"Key", "INTEGER", true}, Column{"Level", "string"},
+                                  Column{"Stars", "integer"}};
+constexpr Table setupTable{"setup", setupColumns};
+constexpr Table cupsTable{"levels", cupsColumns};
+constexpr Table starsTable{"levels", starsColumns};
 
 constexpr const char* settingsFile = "settings.db";
 constexpr const char* runnerFile = "runner.db";
@@ -20,6 +52,38 @@ constexpr const char* voteFile = "vote";
 constexpr int courseRowsPerMonster = 4;
 
 std::string worldFile(int world) { return fmt::format("world{}.db", world); }
+
+std::string createStatement(const Table& table) {
+  std::string columns;
+  for (const Column& column : table.columns) {
+    columns += fmt::format("{}{} {}{}", columns.empty() ? "" : ", ", column.name, column.type,
+                           column.key ? " PRIMARY KEY" : "");
+  }
+  return fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table.name, columns);
+}
+
+/// As SQL compares names: regardless of case.
+bool sameWord(std::string_view a, std::string_view b) {
+  const auto lower = [](unsigned char c) { return std::tolower(c); };
+  return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+/// Throws if the file holds the table in another shape than the game's: the game then neither
+/// writes into it nor trusts what it reads. A table that is not there yet is no other shape.
+void requireShape(Database& database, const Table& table) {
+  std::vector<std::tuple<std::string, std::string, bool>> found;
+  database.run("SELECT name, type, pk FROM pragma_table_info(?)", {table.name},
+               [&](const Database::Row& column) {
+                 found.emplace_back(column.text(0), column.text(1), column.number(2) != 0);
+               });
+  const auto matches = [](const auto& stored, const Column& column) {
+    const auto& [name, type, key] = stored;
+    return sameWord(name, column.name) && sameWord(type, column.type) && key == column.key;
+  };
+  if (!found.empty() && !std::ranges::equal(found, table.columns, matches)) {
+    throw std::runtime_error(fmt::format("the table {} has another shape", table.name));
+  }
+}
 
 void setRow(Database& settings, Setting row, int value) {
   settings.run("UPDATE setup SET value = ?1 WHERE name = ?2 AND value IS NOT ?1",
@@ -59,9 +123,8 @@ void raiseStatus(Database& settings, int world, const std::map<int, Cup>& cups) 
 std::string courseCode(int monster, int course) { return fmt::format("{}_{}", monster, course); }
 
 void SavedState::createSettings() {
-  write(settingsFile, [](Database& settings) {
-    settings.run(
-        "CREATE TABLE IF NOT EXISTS setup (id INTEGER PRIMARY KEY, name text, value integer)");
+  write(settingsFile, setupTable, [](Database& settings) {
+    settings.run(createStatement(setupTable));
     const Settings defaults;
     for (int id = 1; id <= settingCount; ++id) {
       const auto row = static_cast<Setting>(id);
@@ -73,8 +136,8 @@ void SavedState::createSettings() {
 
 void SavedState::createWorlds() {
   for (int number = 1; number <= worldCount; ++number) {
-    write(worldFile(number), [](Database& world) {
-      world.run("CREATE TABLE IF NOT EXISTS levels (Level INTEGER PRIMARY KEY, Kubok integer)");
+    write(worldFile(number), cupsTable, [](Database& world) {
+      world.run(createStatement(cupsTable));
       for (int level = 1; level <= levelsPerWorld; ++level) {
         const Cup cup = level == 1 ? Cup::open : Cup::locked;
         world.run("INSERT OR IGNORE INTO levels VALUES (?, ?)", {level, static_cast<int>(cup)});
@@ -84,9 +147,8 @@ void SavedState::createWorlds() {
 }
 
 void SavedState::createRunner() {
-  write(runnerFile, [](Database& runner) {
-    runner.run(
-        "CREATE TABLE IF NOT EXISTS levels (Key INTEGER PRIMARY KEY, Level string, Stars integer)");
+  write(runnerFile, starsTable, [](Database& runner) {
+    runner.run(createStatement(starsTable));
     int key = 0;
     for (int monster = 1; monster <= runnerMonsterCount; ++monster) {
       for (int course = 1; course <= courseRowsPerMonster; ++course) {
@@ -100,12 +162,12 @@ void SavedState::createRunner() {
 void SavedState::reviseWorlds() {
   std::map<int, std::map<int, Cup>> worlds;
   for (int number = 1; number <= worldCount; ++number) {
-    write(worldFile(number), [&](Database& world) {
+    write(worldFile(number), cupsTable, [&](Database& world) {
       unlock(world, 1);
       worlds[number] = readCups(world);
     });
   }
-  write(settingsFile, [&](Database& settings) {
+  write(settingsFile, setupTable, [&](Database& settings) {
     for (const auto& [world, cups] : worlds) raiseStatus(settings, world, cups);
   });
 }
@@ -113,7 +175,7 @@ void SavedState::reviseWorlds() {
 bool SavedState::hasSettings() const { return exists(settingsFile); }
 
 void SavedState::load(Settings& mirrors, std::initializer_list<Setting> only) {
-  read(settingsFile, [&](Database& settings) {
+  read(settingsFile, setupTable, [&](Database& settings) {
     settings.run("SELECT name, value FROM setup", {}, [&](const Database::Row& stored) {
       const std::optional<Setting> row = settingNamed(stored.text(0));
       if (row && (only.size() == 0 || std::ranges::count(only, *row) > 0)) {
@@ -124,7 +186,7 @@ void SavedState::load(Settings& mirrors, std::initializer_list<Setting> only) {
 }
 
 void SavedState::saveSwitches(const Settings& mirrors) {
-  write(settingsFile, [&](Database& settings) {
+  write(settingsFile, setupTable, [&](Database& settings) {
     for (const Setting row : {Setting::SOUND, Setting::MUSIC, Setting::LANGUAGE}) {
       setRow(settings, row, mirrors[row]);
     }
@@ -132,19 +194,19 @@ void SavedState::saveSwitches(const Settings& mirrors) {
 }
 
 void SavedState::markMet(Setting flag) {
-  write(settingsFile, [&](Database& settings) { setRow(settings, flag, 1); });
+  write(settingsFile, setupTable, [&](Database& settings) { setRow(settings, flag, 1); });
 }
 
 std::map<int, Cup> SavedState::cups(int world) {
   std::map<int, Cup> cups;
-  read(worldFile(world), [&](Database& database) { cups = readCups(database); });
+  read(worldFile(world), cupsTable, [&](Database& database) { cups = readCups(database); });
   return cups;
 }
 
 void SavedState::saveResult(const LevelResult& result) {
   bool firstWin = false;
   std::map<int, Cup> cups;
-  const bool cupSaved = write(worldFile(result.world), [&](Database& world) {
+  const bool cupSaved = write(worldFile(result.world), cupsTable, [&](Database& world) {
     const Cup stored = readCups(world)[result.level];
     if (isWon(result.cup) && (!isWon(stored) || result.cup < stored)) {
       setCup(world, result.level, result.cup);
@@ -154,7 +216,7 @@ void SavedState::saveResult(const LevelResult& result) {
     cups = readCups(world);
   });
 
-  write(settingsFile, [&](Database& settings) {
+  write(settingsFile, setupTable, [&](Database& settings) {
     if (cupSaved) {
       if (firstWin && result.world == 1 && result.level == 1) setRow(settings, Setting::FIRST, 1);
       raiseStatus(settings, result.world, cups);
@@ -168,7 +230,7 @@ void SavedState::saveResult(const LevelResult& result) {
 
 std::map<std::string, int> SavedState::stars() {
   std::map<std::string, int> stars;
-  read(runnerFile, [&](Database& runner) {
+  read(runnerFile, starsTable, [&](Database& runner) {
     runner.run("SELECT Level, Stars FROM levels", {}, [&](const Database::Row& row) {
       stars[row.text(0)] = std::clamp(row.number(1), 0, 3);
     });
@@ -177,7 +239,7 @@ std::map<std::string, int> SavedState::stars() {
 }
 
 void SavedState::saveStars(int monster, int course, int stars) {
-  write(runnerFile, [&](Database& runner) {
+  write(runnerFile, starsTable, [&](Database& runner) {
     runner.run("UPDATE levels SET Stars = ?1 WHERE Level = ?2 AND ifnull(Stars + 0, 0) < ?1",
                {stars, courseCode(monster, course)});
   });
@@ -190,9 +252,10 @@ void SavedState::markVoted() {
   if (!std::ofstream(file)) device_.log(fmt::format("{}: cannot be created", file.string()));
 }
 
-bool SavedState::read(const std::string& file, const Work& work) {
+bool SavedState::read(const std::string& file, const Table& table, const Work& work) {
   try {
     Database database(documents_ / file);
+    requireShape(database, table);
     work(database);
     return true;
   } catch (const std::runtime_error& error) {
@@ -201,8 +264,9 @@ bool SavedState::read(const std::string& file, const Work& work) {
   }
 }
 
-bool SavedState::write(const std::string& file, const Work& work) {
-  return read(file, [&](Database& database) { database.transaction([&] { work(database); }); });
+bool SavedState::write(const std::string& file, const Table& table, const Work& work) {
+  return read(file, table,
+              [&](Database& database) { database.transaction([&] { work(database); }); });
 }
 
 bool SavedState::exists(const std::string& file) const {

@@ -32,6 +32,9 @@ struct LevelResult {
 /// failed read finds no rows.
 class SavedState {
  public:
+  /// The shape in which the game makes a table.
+  struct Table;
+
   SavedState(std::filesystem::path documents, Device& device)
       : documents_(std::move(documents)), device_(device) {}
 
@@ -65,9 +68,9 @@ class SavedState {
  private:
   using Work = std::function<void(Database&)>;
 
-  /// Both return whether the work was done.
-  bool read(const std::string& file, const Work& work);
-  bool write(const std::string& file, const Work& work);
+  /// Both return whether the work was done; neither touches a file whose table has another shape.
+  bool read(const std::string& file, const Table& table, const Work& work);
+  bool write(const std::string& file, const Table& table, const Work& work);
   bool exists(const std::string& file) const;
 
   std::filesystem::path documents_;

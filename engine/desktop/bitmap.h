@@ -26,6 +26,8 @@ struct PixelSize {
 
   /// The same size, to calculate with.
   constexpr Size exact() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+
+  friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 
 /// Pixels in memory, row after row.

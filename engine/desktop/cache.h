@@ -34,6 +34,11 @@ class Cache {
     return place->second.value;
   }
 
+  /// Lets go of a value at once, if there is one.
+  void erase(const Key& key) {
+    if (const auto place = entries_.find(key); place != entries_.end()) drop(place);
+  }
+
   /// Lets go of what is beyond the limits, the oldest first.
   void sweep() {
     while (!entries_.empty()) {
@@ -41,8 +46,7 @@ class Cache {
           std::ranges::min_element(entries_, {}, [](auto& entry) { return entry.second.lastUsed; });
       const int ageLimit = bytes_ > limits_.bytes ? limits_.safeAge : limits_.oldAge;
       if (sweeps_ - oldest->second.lastUsed <= ageLimit) break;
-      bytes_ -= oldest->second.value.bytes();
-      entries_.erase(oldest);
+      drop(oldest);
     }
     ++sweeps_;
   }
@@ -52,6 +56,11 @@ class Cache {
     Value value;
     std::int64_t lastUsed = 0;
   };
+
+  void drop(typename std::map<Key, Entry>::iterator place) {
+    bytes_ -= place->second.value.bytes();
+    entries_.erase(place);
+  }
 
   Limits limits_;
   std::map<Key, Entry> entries_;

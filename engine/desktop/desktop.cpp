@@ -12,7 +12,7 @@ namespace engine {
 
 Desktop::Desktop(const WindowOptions& window, const std::filesystem::path& assets,
                  std::string fontFamily)
-    : window_(window),
+    : window_(window, device_),
       font_(std::move(fontFamily)),
       speaker_(assets),
       renderer_(window_.canvas(), assets, font_) {

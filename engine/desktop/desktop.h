@@ -28,10 +28,10 @@ class Desktop {
  private:
   void draw(const Stage& stage);
 
+  DesktopDevice device_;
   Window window_;
   SystemFont font_;
   MixerSpeaker speaker_;
-  DesktopDevice device_;
   Renderer renderer_;
   DrawList frame_;
 };

@@ -131,7 +131,9 @@ const Textures::Entry& Textures::frame(const Picture& picture, Size drawn) {
 
   // A strip is cut up all at once, so that its file need not stay in memory while it plays.
   if (!textures_.contains(keyFor(picture.area))) {
-    for (const Picture& part : stripAround(picture, sheet())) textureOf(part);
+    const std::vector<Picture> strip = stripAround(picture, sheet());
+    for (const Picture& part : strip) textureOf(part);
+    if (!strip.empty()) sheets_.erase(picture.file);
     sheets_.sweep();
   }
   return textureOf(picture);

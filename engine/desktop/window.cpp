@@ -1,5 +1,7 @@
 #include "engine/desktop/window.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,8 +18,20 @@ void setHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-PixelSize sizeFor(const WindowOptions& options) {
-  if (options.size) return *options.size;
+/// A size asked for, as far as the display has room for it.
+PixelSize limited(PixelSize asked, Device& device) {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) sdl::fail("cannot measure the display");
+  const PixelSize size{std::min(asked.width, area.w), std::min(asked.height, area.h)};
+  if (size != asked) {
+    device.log(fmt::format("the window of {}x{} is cut to the display's usable area: {}x{}",
+                           asked.width, asked.height, size.width, size.height));
+  }
+  return size;
+}
+
+PixelSize sizeFor(const WindowOptions& options, Device& device) {
+  if (options.size) return options.fullscreen ? *options.size : limited(*options.size, device);
   SDL_Rect display{};
   if (SDL_GetDisplayBounds(0, &display) != 0) sdl::fail("cannot measure the display");
   if (options.fullscreen) return {display.w, display.h};
@@ -38,13 +52,13 @@ struct Window::Native {
   sdl::Owned<SDL_Window, SDL_DestroyWindow> window;
 };
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options, Device& device) {
   setHints();
   native_ = std::make_unique<Native>();
   if (!native_->video.running()) sdl::fail("there is no display");
   SDL_StopTextInput();  // or an input method could swallow the letter keys
 
-  const PixelSize size = sizeFor(options);
+  const PixelSize size = sizeFor(options, device);
   firstSize_ = size.exact();
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

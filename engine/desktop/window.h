@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/desktop/window_canvas.h"
+#include "engine/platform.h"
 
 namespace engine {
 
@@ -20,8 +21,9 @@ struct WindowOptions {
 /// The application's one window. It can be resized, and stays hidden until `show`.
 class Window {
  public:
-  /// Throws if there is no display.
-  explicit Window(const WindowOptions& options);
+  /// Throws if there is no display. A size asked for that does not fit on the display is cut to
+  /// its usable area, with a line in the log.
+  Window(const WindowOptions& options, Device& device);
   ~Window();
 
   /// The size that it was opened with.

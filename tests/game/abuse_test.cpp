@@ -70,7 +70,17 @@ TEST(Abuse, AProcessKilledWhileItSavesLeavesTheOldOrTheNewResult) {
   fmt::print("{} of 200 kills came in the middle of a transaction\n", inTransaction);
 }
 
-enum class Damage { missing, empty, cutShort, garbage, locked, unwritable, absurd };
+enum class Damage {
+  missing,
+  empty,
+  cutShort,
+  garbage,
+  locked,
+  unwritable,
+  absurd,
+  otherColumns,
+  noKey
+};
 
 std::string contentsOf(const fs::path& file) {
   return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
@@ -89,7 +99,21 @@ class DamagedSave : public testing::TestWithParam<std::tuple<std::string, Damage
       // A write version from the future keeps out even root, as file modes do not.
       case Damage::unwritable: std::fstream(path).seekp(18).put(3); break;
       case Damage::absurd: fillWithNonsense(); break;
+      case Damage::otherColumns: reshape("a text, b blob"); break;
+      case Damage::noKey:
+        reshape(file == "settings.db" ? "id integer, name text, value integer"
+                : file == "runner.db" ? "Key integer, Level string, Stars integer"
+                                      : "Level integer, Kubok integer");
+        break;
     }
+  }
+
+  /// The table, under its name and with one row, in another shape.
+  void reshape(const std::string& columns) const {
+    const std::string table = file == "settings.db" ? "setup" : "levels";
+    save.sql(file, "DROP TABLE " + table);
+    save.sql(file, "CREATE TABLE " + table + " (" + columns + ")");
+    save.sql(file, "INSERT INTO " + table + " DEFAULT VALUES");
   }
 
   void fillWithNonsense() const {
@@ -131,20 +155,20 @@ TEST_P(DamagedSave, NeverStopsTheGame) {
 }
 
 std::string caseName(const testing::TestParamInfo<DamagedSave::ParamType>& info) {
-  constexpr std::array damages{"missing", "empty",      "cutShort", "garbage",
-                               "locked",  "unwritable", "absurd"};
+  constexpr std::array damages{"missing",    "empty",  "cutShort",     "garbage", "locked",
+                               "unwritable", "absurd", "otherColumns", "noKey"};
   const auto& [file, damage] = info.param;
   return fs::path(file).stem().string() + "_" + damages[static_cast<std::size_t>(damage)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, DamagedSave,
-                         testing::Combine(testing::Values("settings.db", "world1.db", "world2.db",
-                                                          "world3.db", "world4.db", "runner.db"),
-                                          testing::Values(Damage::missing, Damage::empty,
-                                                          Damage::cutShort, Damage::garbage,
-                                                          Damage::locked, Damage::unwritable,
-                                                          Damage::absurd)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Abuse, DamagedSave,
+    testing::Combine(testing::Values("settings.db", "world1.db", "world2.db", "world3.db",
+                                     "world4.db", "runner.db"),
+                     testing::Values(Damage::missing, Damage::empty, Damage::cutShort,
+                                     Damage::garbage, Damage::locked, Damage::unwritable,
+                                     Damage::absurd, Damage::otherColumns, Damage::noKey)),
+    caseName);
 
 }  // namespace
 }  // namespace pellmire

@@ -16,6 +16,8 @@ using engine::Bitmap;
 using engine::Pixel;
 
 constexpr engine::PixelSize displaySize{600, 480};
+/// The shape of the twin's screen, on which the screen geometry is set, and room on the display.
+constexpr const char* windowSize = " --size 600x400";
 constexpr auto pollInterval = 30ms;
 constexpr auto patience = 3min;
 /// Long enough for the loading scene and any opening.
@@ -78,8 +80,7 @@ std::string gameCommand(const std::filesystem::path& documents) {
 RealGame::RealGame(const std::filesystem::path& save)
     : twin_({.documents = copyOf(save, documents_.path() / "twin")}),
       display_(displaySize),
-      process_(
-          display_.on(gameCommand(copyOf(save, documents_.path() / "real")) + " --size 960x640")) {
+      process_(display_.on(gameCommand(copyOf(save, documents_.path() / "real")) + windowSize)) {
   display_.xdotool(
       fmt::format("search --sync --onlyvisible --name Pellmire windowmove 0 0 windowsize {} {}",
                   displaySize.width, displaySize.height));

@@ -85,6 +85,23 @@ TEST(RealWindow, TheKeyboardSteersACourse) {
   EXPECT_EQ(game.process().wait(), 0);
 }
 
+TEST(RealWindow, IsNoLargerThanTheDisplay) {
+  const TemporaryDirectory documents;
+  const VirtualDisplay display({600, 480});
+  Process game(display.on(gameCommand(documents.path()) + " --size 5000x5000 2>&1"));
+  Process geometry(
+      display.on("xdotool search --sync --onlyvisible --name Pellmire getwindowgeometry --shell"));
+  std::vector<std::string> lines;
+  for (std::string line; !(line = geometry.readLine()).empty();) lines.push_back(line);
+  EXPECT_THAT(lines, testing::IsSupersetOf({"WIDTH=600", "HEIGHT=480"}));
+
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.readLine(),
+            "the window of 5000x5000 is cut to the display's usable area: 600x480");
+  EXPECT_EQ(game.readLine(), "");
+  EXPECT_EQ(game.wait(), 0);
+}
+
 TEST(Program, NamesWhatIsWrongInOneLineAndFails) {
   const TemporaryDirectory documents;
   const std::vector<std::pair<const char*, const char*>> cases{

@@ -69,3 +69,4 @@ def render():
     kit.picture("BuyAdFreeVersion.png", 265, 105, _full_edition_button())
     kit.picture("banner.png", 320, 50, _banner())
     kit.picture("icon.png", 128, 128, _icon())
+    kit.vector("packaging/pellmire.svg", 128, 128, _icon())
