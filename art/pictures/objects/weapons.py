@@ -2,7 +2,9 @@
 
 import math
 
-from brushes import at, cord, fill, glow, inked, line, ramp, recoloured, shine, swollen, twinkle, within, words
+from brushes import (
+    at, backlit, cord, fading, fill, glow, inked, line, ramp, recoloured, shine, swollen, twinkle, within, words,
+)
 from kit import INK
 from shapes import box, oval, polygon, star
 from solids import form
@@ -81,19 +83,22 @@ def snowman():
 
 
 def present():
-    """150 by 150; the box fills the middle 105, and its fuse is lit."""
+    """150 by 150; the box fills the middle 105, and its fuse is lit. Its dots, rims and spark are white and backlit, so
+    that it still reads under the night's tint."""
     dots = "".join(
-        fill(oval(x, y, 5), "#ffd9c9") for x, y in ((40, 78), (53, 98), (37, 114), (99, 82), (111, 104), (97, 117))
+        fill(oval(x, y, 5), "#fff") for x, y in ((40, 78), (53, 98), (37, 114), (99, 82), (111, 104), (97, 117))
     )
     carton = form("M27 58h96q2 35-2 70H29q-4-35-2-70z", RED, dots, ramp(box(64, 56, 22, 74), *GOLD),
                   line("M64 56v74M86 56v74", INK, 2.5), fill(box(20, 56, 110, 13), INK, 0.25), depth=8, edge=4)
-    lid = form(box(19, 39, 112, 24, 5), RED, inked(box(62, 36, 26, 30), GOLD.base, 2.5), shine("M27 46h24", 4), edge=4)
+    lid = form(box(19, 39, 112, 24, 5), RED, inked(box(62, 36, 26, 30), GOLD.base, 2.5), shine("M27 46h24M95 46h20", 4, 1),
+               edge=4)
+    rims = shine("M31 72q-2 25 0 50", 3.5, 1)
     loop = form("M-4 0C-14-26-44-32-42-12-41 0-20 3-4 0z", GOLD, fill("M-8-2q-12-13-22-10 2 9 22 10z", "#c46a16"),
                 edge=3.5)
     fuse = cord("M76 32q-3-16 12-18", "#f3e2c0", 3)
-    spark = at(94, 14, inked(star(11, 7, 0.46), "#ff7a24", 1.5), fill(star(6.5, 7, 0.46), "#fff6a8"))
+    spark = at(94, 14, inked(star(11, 7, 0.46), "#ff7a24", 1.5), fill(star(6.5, 7, 0.46), "#fff"))
     bow = at(75, 39, loop, at(0, 1, loop, flip=True, scale=0.9), form(box(-9, -11, 18, 14, 5), GOLD, depth=3, edge=3.5))
-    return carton + lid + fuse + bow + spark
+    return backlit(carton, rims, lid, fuse, bow, spark)
 
 
 def bubble():
@@ -143,14 +148,21 @@ def ice():
 def price_button(icon, price):
     """100 by 100: a round button with the icon, drawn about the origin, and a price tag.
 
-    It has much white, to stand out from the tiles at night. The tag ends at y 90, which the screen's edge still shows
-    when the button is chosen and grows.
+    It lies over the play, so its face is glass that lets the play show through, its rim is slim and its tag small. The
+    rim's white and the glint are backlit, so that they still shine under the night's tint. The tag ends at y 90, which
+    the screen's edge still shows when the button is chosen and grows.
     """
-    ring = inked(oval(50, 51, 45), "#d9781c", 3.5) + inked(oval(50, 47.5, 44.5), "#fff", 3.5)
-    ring += ramp(oval(50, 47.5, 39.5), "#ffe45c", GOLD.base)
-    disc = fill(oval(50, 47.5, 34), "#fff") + line(oval(50, 47.5, 34), GOLD.shade, 1.5)
-    tag = inked(box(25, 64, 57, 26, 11), "#fff") + at(61, 85.3, words(price, 23.5, INK, edge=0))
-    return ring + disc + at(50, 39, icon, scale=0.92) + tag + at(17, 55, dropping(face=False), scale=0.76)
+    centre, radius = (50, 45), 39
+    face = oval(*centre, radius)
+    glass = fill(face, "#fff", 0.34) + fading(face, "#fff", core=0.6, opacity=0.35)
+    rim = line(face, INK, 8) + line(face, GOLD.shade, 4.6) + line(face, GOLD.base, 2.6) + at(0, 0, shine(
+        "M21 30A35 35 0 0 1 44 11", 3, 1))
+    glint = shine("M25 38A27 27 0 0 1 36 22", 4, 0.9) + fill(oval(40, 18.5, 2.2), "#fff")
+    tag = inked(box(47, 72, 37, 18, 9), "#fff", 2.4) + at(66, 86.2, words(price, 16.5, INK, edge=0))
+    return (
+        glass + at(50, 39, icon, scale=0.88) + backlit(rim, glint)
+        + tag + at(38, 66, dropping(face=False), scale=0.5)
+    )
 
 
 def greyed(face):
