@@ -77,7 +77,9 @@ inline constexpr std::array all{window,          btnLevel,   rays,        hands,
 // File, frame size, frames and, where it is not two, ticks a frame. The rules wait for pictures,
 // so the rates of the hatch, cannon, plank, punch, bird and explosions are part of the game: at a
 // faster one, planks laid end to end cannot be run across.
-constexpr Strip ButtonsSet{"Buttons_strip20.png", {100, 100}, 20};
+// The answers to a question are shown at 1.5 times their size, and grow to 1.8.
+constexpr Strip ButtonsSet{
+    .file = "Buttons_strip20.png", .frameSize = {100, 100}, .frames = 20, .density = 3};
 // The weapon faces are also shown at twice their size, in the encyclopedia.
 constexpr Strip ButtonsBuyBridgeSet{
     .file = "btnBuyBridge_strip2.png", .frameSize = {100, 100}, .frames = 2, .density = 4};

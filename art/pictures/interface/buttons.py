@@ -130,7 +130,9 @@ def _flags():
 
 
 def render():
-    # These also lie in the levels, whose night tint would dull them: their white is backlit.
-    kit.strip("Buttons_strip20.png", 100, 100, [at(50, 50, backlit(disc(paint, face))) for paint, face in BUTTONS])
+    # These also lie in the levels, whose night tint would dull them: their white is backlit. A question's answers are
+    # shown at up to 1.8 times their size.
+    faces = [at(50, 50, backlit(disc(paint, face))) for paint, face in BUTTONS]
+    kit.strip("Buttons_strip20.png", 100, 100, faces, density=3)
     kit.strip("btnRunner_strip4.png", 200, 200, _runner_controls())
     kit.strip("flags_strip2.png", 100, 75, _flags())
