@@ -29,11 +29,11 @@ def glass(paint, face, edge=2.4):
     what is behind it show through. Its white is backlit, so that the sign still shines under the night's tint."""
     rim = oval(0, 0, 44)
     pane = within(
-        rim, fill(rim, paint.bottom, 0.3), fading(rim, paint.top, core=0.55, opacity=0.35),
+        rim, fill(rim, paint.bottom, 0.4), fading(rim, paint.top, core=0.55, opacity=0.4),
         fill("M-44-44H44V-12C20 0-20-10-44 8Z", "#fff", 0.16),
     )
     ring = line(rim, INK, 5 + 2 * edge) + line(rim, paint.bottom, 5) + line(oval(0, -0.6, 43.2), paint.light, 2)
-    return backlit(pane, ring, shine("M-33-15A36 36 0 0 1-17-33M-10-37l2-.4", 3.4, 1), face, through=0.42)
+    return backlit(pane, ring, shine("M-33-15A36 36 0 0 1-17-33M-10-37l2-.4", 3.4, 1), face, through=0.3)
 
 
 def glyph(outline="", strokes="", width=8, edge=2.6):
