@@ -148,19 +148,22 @@ def ice():
 def price_button(icon, price):
     """100 by 100: a round button with the icon, drawn about the origin, and a price tag.
 
-    It lies over the play, so its face is glass that lets the play show through, its rim is slim and its tag small. The
-    rim's white and the glint are backlit, so that they still shine under the night's tint. The tag ends at y 90, which
-    the screen's edge still shows when the button is chosen and grows.
+    It lies over the play, so its face is glass that lets the play show through, its rim is slim and its tag small. A
+    white line inside the rim keeps it apart from the tiles under the night's tint, and the glint is backlit, to shine
+    before the sky. The tag ends at y 90, which the screen's edge still shows when the button is chosen and grows.
     """
     centre, radius = (50, 45), 39
     face = oval(*centre, radius)
     glass = fill(face, "#fff", 0.34) + fading(face, "#fff", core=0.6, opacity=0.35)
-    rim = line(face, INK, 8) + line(face, GOLD.shade, 4.6) + line(face, GOLD.base, 2.6) + at(0, 0, shine(
-        "M21 30A35 35 0 0 1 44 11", 3, 1))
-    glint = shine("M25 38A27 27 0 0 1 36 22", 4, 0.9) + fill(oval(40, 18.5, 2.2), "#fff")
+    rim = (
+        line(face, INK, 8) + line(face, GOLD.shade, 4.6) + line(face, GOLD.base, 2.6)
+        + line(oval(*centre, radius - 3.4), "#fff", 1.8)
+    )
+    glint = shine("M21 30A35 35 0 0 1 44 11", 3, 1) + shine("M25 38A27 27 0 0 1 36 22", 4, 0.9)
+    glint += fill(oval(40, 18.5, 2.2), "#fff")
     tag = inked(box(47, 72, 37, 18, 9), "#fff", 2.4) + at(66, 86.2, words(price, 16.5, INK, edge=0))
     return (
-        glass + at(50, 39, icon, scale=0.88) + backlit(rim, glint)
+        glass + at(50, 39, icon, scale=0.88) + rim + backlit(glint)
         + tag + at(38, 66, dropping(face=False), scale=0.5)
     )
 
