@@ -19,7 +19,7 @@ PAW = (
 def coin_face(glint):
     beads = "".join(fill(oval(*polar(15 * i, 61), 2.3), GOLD.shade) for i in range(24))
     field = fill(oval(0, 0, 53), "#d9781a") + within(oval(0, 0, 53), fill(oval(3, 5, 53), "#ffd23c"))
-    paw = at(2.5, 3.5, fill(PAW, "#c9661a")) + fill(PAW, "#fff") + line(PAW, "#a8521a", 2.4)
+    paw = at(2.5, 3.5, fill(PAW, "#c9661a")) + fill(PAW, "#fffbe0") + line(PAW, "#a8521a", 2.4)
     sheen = faded(0.4, at(glint, 0, fill("M-9-90h18v180h-18zM15-90h6v180h-6z", "#fff"), turn=32))
     field += line(oval(0, 0, 53), "#a8521a", 2.4)
     return cel(oval(0, 0, COIN_RADIUS), GOLD, beads, field, paw, sheen, depth=6, edge=0)

@@ -31,7 +31,7 @@ def dropping(tones=COCOA, face=True):
         body += eye(12.5, 28, 3.6, (0.35, -0.1)) + eye(22, 26.5, 5, (0.3, -0.15))
         body += inked("M19 39q0 5 3.5 4.5T25 37z", "#ff8d9a", 1.4)
         body += line("M11 37q8 4 16-1.5", INK, 1.8)
-    return backlit(body, through=0.6)
+    return backlit(body, through=0.45)
 
 
 def heart(tones=RED):
