@@ -60,7 +60,8 @@ def backlit(*parts, through=0.36):
     """Lets that share of the sky through whatever is pure white. Under the night's darkest tints nothing else can
     shine."""
     # The mask rises from 0 at a channel sum of 2.8 to `through` at pure white.
-    whiteness = f'<feColorMatrix values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  {5 * through:g} {5 * through:g} {5 * through:g} 0 {-14 * through:g}" result="white"/>'
+    rise = f"{5 * through:g} " * 3
+    whiteness = f'<feColorMatrix values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  {rise}0 {-14 * through:g}" result="white"/>'
     return filtered(f'{whiteness}<feComposite in="SourceGraphic" in2="white" operator="out"/>', *parts)
 
 

@@ -90,8 +90,8 @@ def present():
     )
     carton = form("M27 58h96q2 35-2 70H29q-4-35-2-70z", RED, dots, ramp(box(64, 56, 22, 74), *GOLD),
                   line("M64 56v74M86 56v74", INK, 2.5), fill(box(20, 56, 110, 13), INK, 0.25), depth=8, edge=4)
-    lid = form(box(19, 39, 112, 24, 5), RED, inked(box(62, 36, 26, 30), GOLD.base, 2.5), shine("M27 46h24M95 46h20", 4, 1),
-               edge=4)
+    ribbon = inked(box(62, 36, 26, 30), GOLD.base, 2.5)
+    lid = form(box(19, 39, 112, 24, 5), RED, ribbon, shine("M27 46h24M95 46h20", 4, 1), edge=4)
     rims = shine("M31 72q-2 25 0 50", 3.5, 1)
     loop = form("M-4 0C-14-26-44-32-42-12-41 0-20 3-4 0z", GOLD, fill("M-8-2q-12-13-22-10 2 9 22 10z", "#c46a16"),
                 edge=3.5)
