@@ -66,10 +66,10 @@ def plank(frame):
         sag = frame * (1.6 - abs(middle - 105) / 110)
         board += at(middle, 20 + sag, piece, scale=size, turn=lean * tip)
     if frame == 0:
-        return backlit(board)
+        return backlit(board, through=0.5)
     splinter = inked("M-4-1L4-2L1 2z", DRIFTWOOD.base, 1.2)
     for i, x in enumerate((44, 85, 124, 165)):
         fallen = (7, 7, 10, 17, 27)[frame - 1] + i % 2 * 2
         board += at(x + frame * (i - 1.5), fallen, splinter, turn=50 * frame + 70 * i)
         board += at(x - frame, 29 + frame, splinter, scale=0.8, turn=90 * i - 40 * frame)
-    return backlit(board)
+    return backlit(board, through=0.5)
