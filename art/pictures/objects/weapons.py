@@ -150,7 +150,8 @@ def price_button(icon, price):
 
     It lies over the play, so its face is glass that lets the play show through, its rim is slim and its tag small. A
     white line inside the rim keeps it apart from the tiles under the night's tint, and the glint is backlit, to shine
-    before the sky. The tag ends at y 90, which the screen's edge still shows when the button is chosen and grows.
+    before the sky. The tag and its ink end at y 90, which the screen's edge still shows when the button is chosen and
+    grows.
     """
     centre, radius = (50, 45), 39
     face = oval(*centre, radius)
@@ -161,10 +162,10 @@ def price_button(icon, price):
     )
     glint = shine("M21 30A35 35 0 0 1 44 11", 3, 1) + shine("M25 38A27 27 0 0 1 36 22", 4, 0.9)
     glint += fill(oval(40, 18.5, 2.2), "#fff")
-    tag = inked(box(47, 72, 37, 18, 9), "#fff", 2.4) + at(66, 86.2, words(price, 16.5, INK, edge=0))
+    tag = inked(box(47, 70.5, 37, 18, 9), "#fff", 2.4) + at(66, 84.7, words(price, 16.5, INK, edge=0))
     return (
         glass + at(50, 39, icon, scale=0.88) + rim + backlit(glint)
-        + tag + at(38, 66, dropping(face=False), scale=0.5)
+        + tag + at(38, 64.5, dropping(face=False), scale=0.5)
     )
 
 
