@@ -34,5 +34,6 @@ def render():
     kit.strip("throwAnvil_strip12.png", 200, 175, [weapons.thrown_anvil(i / 12) for i in range(12)])
     # Also shown at twice their size, in the encyclopedia.
     kit.strip("ButtonWeapon_strip10.png", 100, 100, weapons.weapon_faces(), density=4)
-    for_sale = weapons.price_button(at(0, 0, furniture.footbridge(), scale=0.58), 50)
-    kit.strip("btnBuyBridge_strip2.png", 100, 100, [for_sale, weapons.greyed(for_sale)], density=4)
+    for_sale = at(0, 0, furniture.footbridge(), scale=0.58), 50
+    kit.strip("btnBuyBridge_strip2.png", 100, 100, [weapons.price_button(*for_sale), weapons.greyed(*for_sale)],
+              density=4)

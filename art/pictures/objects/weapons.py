@@ -145,7 +145,7 @@ def ice():
     return within(block, ramp(block, "#dcf8ff", "#8fd8ff"), facets) + line(block, "#27508f", 2.2) + twinkle(18, 18, 8)
 
 
-def price_button(icon, price):
+def price_button(icon, price, frost=0.34):
     """100 by 100: a round button with the icon, drawn about the origin, and a price tag.
 
     It lies over the play, so its face is glass that lets the play show through, its rim is slim and its tag small. A
@@ -155,7 +155,7 @@ def price_button(icon, price):
     """
     centre, radius = (50, 45), 39
     face = oval(*centre, radius)
-    glass = fill(face, "#fff", 0.34) + fading(face, "#fff", core=0.6, opacity=0.35)
+    glass = fill(face, "#fff", frost) + fading(face, "#fff", core=0.6, opacity=0.35)
     rim = (
         line(face, INK, 8) + line(face, GOLD.shade, 4.6) + line(face, GOLD.base, 2.6)
         + line(oval(*centre, radius - 3.4), "#fff", 1.8)
@@ -169,16 +169,18 @@ def price_button(icon, price):
     )
 
 
-def greyed(face):
+def greyed(icon, price):
+    """The button of what the player cannot afford. The game also halves it, so its glass is frosted to keep it seen."""
+    face = price_button(icon, price, frost=0.75)
     return recoloured(".26 .5 .09 0 0  .26 .5 .09 0 0  .26 .5 .09 0 .04  0 0 0 1 0", face)
 
 
 def weapon_faces():
-    faces = [
-        price_button(at(-32, -32, watermelon(edge=6), scale=0.43), 0),
-        price_button(at(-30, -29, soap_bubble(edge=9), scale=0.29) + at(14, -32, soap_bubble(edge=20), scale=0.09), 10),
-        price_button(at(-38, -39, snowman(), scale=0.68), 20),
-        price_button(at(-39, -38, present(), scale=0.52), 25),
-        price_button(at(0, 2, anvil(), scale=0.5), 30),
+    icons = [
+        (at(-32, -32, watermelon(edge=6), scale=0.43), 0),
+        (at(-30, -29, soap_bubble(edge=9), scale=0.29) + at(14, -32, soap_bubble(edge=20), scale=0.09), 10),
+        (at(-38, -39, snowman(), scale=0.68), 20),
+        (at(-39, -38, present(), scale=0.52), 25),
+        (at(0, 2, anvil(), scale=0.5), 30),
     ]
-    return faces + [greyed(face) for face in faces]
+    return [price_button(*icon) for icon in icons] + [greyed(*icon) for icon in icons]
