@@ -133,7 +133,7 @@ def render():
     # These also lie in the levels, whose night tint would dull them: their white is backlit, and most that of the
     # pause, cross and start buttons that stay in a level's view. A question's answers are shown at up to 1.8 times.
     in_view = {PAUSE, CROSS, PLAY}
-    faces = [at(50, 50, backlit(disc(paint, face), through=0.45 if face in in_view else 0.36)) for paint, face in BUTTONS]
-    kit.strip("Buttons_strip20.png", 100, 100, faces, density=3)
+    faces = [backlit(disc(paint, sign), through=0.45 if sign in in_view else 0.36) for paint, sign in BUTTONS]
+    kit.strip("Buttons_strip20.png", 100, 100, [at(50, 50, face) for face in faces], density=3)
     kit.strip("btnRunner_strip4.png", 200, 200, _runner_controls())
     kit.strip("flags_strip2.png", 100, 75, _flags())
