@@ -71,9 +71,12 @@ def recoloured(matrix, *parts):
     return filtered(f'<feColorMatrix values="{matrix}"/>', *parts)
 
 
-def backlit(*parts):
-    """Lets some sky through whatever is pure white. Under the night's darkest tints nothing else can shine."""
-    whiteness = '<feColorMatrix values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  1.8 1.8 1.8 0 -5.04" result="white"/>'
+def backlit(*parts, through=0.36):
+    """Lets that share of the sky through whatever is pure white. Under the night's darkest tints nothing else can
+    shine."""
+    # The mask rises from 0 at a channel sum of 2.8 to `through` at pure white.
+    rise = f"{5 * through:g} " * 3
+    whiteness = f'<feColorMatrix values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  {rise}0 {-14 * through:g}" result="white"/>'
     return filtered(f'{whiteness}<feComposite in="SourceGraphic" in2="white" operator="out"/>', *parts)
 
 

@@ -1,6 +1,6 @@
 """What every family of pictures shares: the ink, and SVG fragments turned into asset files.
 
-All sizes are content units; the files hold two pixels per unit.
+All sizes are content units; the files hold two pixels per unit, or more where the game shows a picture enlarged.
 """
 
 import io
@@ -20,18 +20,19 @@ written = []
 """The files saved so far; the contact sheets are made from it."""
 
 
-def svg(body, width, height):
-    """A whole SVG document of a fragment whose origin is the picture's top left corner."""
+def svg(body, width, height, density=PIXELS_PER_UNIT):
+    """A whole SVG document of a fragment whose origin is the picture's top left corner, at `density`
+    pixels a unit."""
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}" '
-        f'width="{width * PIXELS_PER_UNIT}" height="{height * PIXELS_PER_UNIT}" '
+        f'width="{width * density}" height="{height * density}" '
         f'stroke-linejoin="round" stroke-linecap="round">{body}</svg>'
     )
 
 
-def draw(body, width, height):
+def draw(body, width, height, density=PIXELS_PER_UNIT):
     """Rasterises an SVG fragment."""
-    document = svg(body, width, height).encode()
+    document = svg(body, width, height, density).encode()
     png = subprocess.run(["rsvg-convert"], input=document, stdout=subprocess.PIPE, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
@@ -51,20 +52,20 @@ def vector(path, width, height, body):
     (ROOT / path).write_text(svg(body, width, height) + "\n")
 
 
-def sheet(name, width, height, cells):
+def sheet(name, width, height, cells, density=PIXELS_PER_UNIT):
     """Saves an indexed sheet; a cell is (left, top, width, height, fragment)."""
     with ThreadPoolExecutor(4) as pool:
-        images = pool.map(lambda cell: draw(cell[4], cell[2], cell[3]), cells)
-    whole = Image.new("RGBA", (width * PIXELS_PER_UNIT, height * PIXELS_PER_UNIT))
+        images = pool.map(lambda cell: draw(cell[4], cell[2], cell[3], density), cells)
+    whole = Image.new("RGBA", (width * density, height * density))
     for (left, top, *_), image in zip(cells, images):
-        whole.paste(image, (left * PIXELS_PER_UNIT, top * PIXELS_PER_UNIT))
+        whole.paste(image, (left * density, top * density))
     save(name, whole)
 
 
-def strip(name, width, height, frames):
+def strip(name, width, height, frames, density=PIXELS_PER_UNIT):
     """Saves fragments as a horizontal strip of frames of the given size."""
     cells = [(i * width, 0, width, height, frame) for i, frame in enumerate(frames)]
-    sheet(name, width * len(cells), height, cells)
+    sheet(name, width * len(cells), height, cells, density)
 
 
 def contact_sheet(name, files, width=2400, gap=12):

@@ -16,7 +16,8 @@ constexpr std::string_view toText(Daytime look) { return look == Daytime::day ? 
 constexpr Strip still(const Picture& picture) {
   return {.file = picture.file,
           .frameSize = picture.area.size(),
-          .corner = {picture.area.left, picture.area.top}};
+          .corner = {picture.area.left, picture.area.top},
+          .density = picture.density};
 }
 
 namespace imageSheetObjects {
@@ -76,9 +77,14 @@ inline constexpr std::array all{window,          btnLevel,   rays,        hands,
 // File, frame size, frames and, where it is not two, ticks a frame. The rules wait for pictures,
 // so the rates of the hatch, cannon, plank, punch, bird and explosions are part of the game: at a
 // faster one, planks laid end to end cannot be run across.
-constexpr Strip ButtonsSet{"Buttons_strip20.png", {100, 100}, 20};
-constexpr Strip ButtonsBuyBridgeSet{"btnBuyBridge_strip2.png", {100, 100}, 2};
-constexpr Strip ButtonWeaponSet{"ButtonWeapon_strip10.png", {100, 100}, 10};
+// The answers to a question are shown at 1.5 times their size, and grow to 1.8.
+constexpr Strip ButtonsSet{
+    .file = "Buttons_strip20.png", .frameSize = {100, 100}, .frames = 20, .density = 3};
+// The weapon faces are also shown at twice their size, in the encyclopedia.
+constexpr Strip ButtonsBuyBridgeSet{
+    .file = "btnBuyBridge_strip2.png", .frameSize = {100, 100}, .frames = 2, .density = 4};
+constexpr Strip ButtonWeaponSet{
+    .file = "ButtonWeapon_strip10.png", .frameSize = {100, 100}, .frames = 10, .density = 4};
 constexpr Strip KubokSet{"Kubok_strip4.png", {130, 150}, 4};
 constexpr Strip VihodSet{"vihod_strip5.png", {160, 190}, 5};
 constexpr Strip FlagSet{"flag_strip3.png", {70, 100}, 3, 3};

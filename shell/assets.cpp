@@ -10,10 +10,10 @@
 
 namespace pellmire {
 
-std::map<std::string_view, std::vector<Rect>> namedPictures() {
-  std::map<std::string_view, std::vector<Rect>> cuts;
+std::map<std::string_view, std::vector<Picture>> namedPictures() {
+  std::map<std::string_view, std::vector<Picture>> cuts;
   const auto add = [&](const auto& pictures) {
-    for (const Picture& picture : pictures) cuts[picture.file].push_back(picture.area);
+    for (const Picture& picture : pictures) cuts[picture.file].push_back(picture);
   };
   const auto addStrips = [&](const auto& strips) {
     for (const Strip& strip : strips) {

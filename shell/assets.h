@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "common/vocabulary.h"
+#include "engine/picture.h"
 
 namespace pellmire {
 
 /// Every picture that the game names, each frame of a strip as one, by file.
-std::map<std::string_view, std::vector<Rect>> namedPictures();
+std::map<std::string_view, std::vector<Picture>> namedPictures();
 
 /// The files of all its pictures, sounds and tunes.
 std::set<std::string_view> namedFiles();

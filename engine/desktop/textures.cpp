@@ -24,14 +24,15 @@ int halvingsFor(Size texels, Size drawn) {
   return halvings;
 }
 
-int toTexels(float units) { return static_cast<int>(std::lround(units * pixelsPerUnit)); }
+int toTexels(float units, int density) { return static_cast<int>(std::lround(units * density)); }
 
 Bitmap cut(const Bitmap& sheet, const Picture& frame) {
   const Rect& area = frame.area;
-  const int left = toTexels(area.left);
-  const int top = toTexels(area.top);
-  const PixelSize size{std::min(toTexels(area.width), sheet.width() - left),
-                       std::min(toTexels(area.height), sheet.height() - top)};
+  const auto texels = [&](float units) { return toTexels(units, frame.density); };
+  const int left = texels(area.left);
+  const int top = texels(area.top);
+  const PixelSize size{std::min(texels(area.width), sheet.width() - left),
+                       std::min(texels(area.height), sheet.height() - top)};
   if (left < 0 || top < 0 || size.width <= 0 || size.height <= 0) {
     throw std::runtime_error("a frame lies outside the picture " + std::string(frame.file));
   }
@@ -40,9 +41,12 @@ Bitmap cut(const Bitmap& sheet, const Picture& frame) {
 
 /// All frames of the strip that `frame` is one of; none if the sheet is no strip.
 std::vector<Picture> stripAround(const Picture& frame, const Bitmap& sheet) {
-  const int width = toTexels(frame.area.width);
-  if (width <= 0 || toTexels(frame.area.height) != sheet.height()) return {};
-  const Strip strip{frame.file, frame.area.size(), sheet.width() / width};
+  const int width = toTexels(frame.area.width, frame.density);
+  if (width <= 0 || toTexels(frame.area.height, frame.density) != sheet.height()) return {};
+  const Strip strip{.file = frame.file,
+                    .frameSize = frame.area.size(),
+                    .frames = sheet.width() / width,
+                    .density = frame.density};
   std::vector<Picture> frames;
   for (int number = 1; number <= strip.frames; ++number) frames.push_back(strip[number]);
   return frames;
@@ -117,7 +121,8 @@ const Textures::Entry& Textures::wholeFile(std::string_view file, Size drawn) {
 }
 
 const Textures::Entry& Textures::frame(const Picture& picture, Size drawn) {
-  const Size texels{picture.area.width * pixelsPerUnit, picture.area.height * pixelsPerUnit};
+  const auto density = static_cast<float>(picture.density);
+  const Size texels{picture.area.width * density, picture.area.height * density};
   const int halvings = halvingsFor(texels, drawn);
   const auto keyFor = [&](const Rect& area) {
     return PictureKey{picture.file, area.left, area.top, area.width, area.height, halvings};

@@ -16,8 +16,9 @@ namespace {
 
 std::filesystem::path assets() { return findPaths({}).assets; }
 
-bool isBlank(const Bitmap& bitmap, const Rect& area) {
-  const auto pixels = [](float units) { return static_cast<int>(units) * pixelsPerUnit; };
+bool isBlank(const Bitmap& bitmap, const Picture& cut) {
+  const auto pixels = [&](float units) { return static_cast<int>(units) * cut.density; };
+  const Rect& area = cut.area;
   for (int y = pixels(area.top); y < pixels(area.bottom()); ++y) {
     for (int x = pixels(area.left); x < pixels(area.right()); ++x) {
       if (bitmap.row(y)[x].alpha > 0) return false;
@@ -30,19 +31,21 @@ TEST(Assets, EveryPictureLoadsAndHoldsTheFramesCutFromIt) {
   for (const auto& [file, cuts] : namedPictures()) {
     SCOPED_TRACE(file);
     const Bitmap bitmap = Bitmap::load(assets() / file);
-    if (cuts.front() == Rect{}) continue;  // stretched whole to wherever it is drawn
+    if (cuts.front().area == Rect{}) continue;  // stretched whole to wherever it is drawn
 
     Size used;
-    for (const Rect& cut : cuts) {
-      used = {std::max(used.width, cut.right()), std::max(used.height, cut.bottom())};
+    for (const Picture& cut : cuts) {
+      ASSERT_EQ(cut.density, cuts.front().density) << "one file, one density";
+      used = {std::max(used.width, cut.area.right()), std::max(used.height, cut.area.bottom())};
     }
     const float margin = file.ends_with("SHEET.png") ? 2 : 0;
     const Size size = bitmap.size().exact();
+    const auto density = static_cast<float>(cuts.front().density);
     for (const float spare :
-         {size.width / pixelsPerUnit - used.width, size.height / pixelsPerUnit - used.height}) {
+         {size.width / density - used.width, size.height / density - used.height}) {
       ASSERT_THAT(spare, testing::AllOf(testing::Ge(0), testing::Le(margin)));
     }
-    for (const Rect& cut : cuts) EXPECT_FALSE(isBlank(bitmap, cut)) << "at " << cut.left;
+    for (const Picture& cut : cuts) EXPECT_FALSE(isBlank(bitmap, cut)) << "at " << cut.area.left;
   }
 }
 

@@ -1,13 +1,14 @@
-"""Spikes, the thorn ball and the crumbling plank. They are pale or pale-tipped, to show under the night tint."""
+"""Spikes, the thorn ball and the crumbling plank. They are pale or pale-tipped, to show under the night tint, and their
+white is backlit, so that it still shines once the tint has darkened everything else."""
 
-from brushes import at, faded, fill, inked, line, rivets
+from brushes import at, backlit, faded, fill, inked, line, rivets, shine
 from kit import INK
 from shapes import box, oval
 from solids import cel, flat
 from tones import DARK_IRON, Tones
 
 BURR = Tones("#ffc4d8", "#ff5c94", "#c42c80")
-DRIFTWOOD = Tones("#fffaea", "#f5e2bd", "#c9a67c")
+DRIFTWOOD = Tones("#ffffff", "#f5e2bd", "#c9a67c")
 
 
 def spike(length, half):
@@ -24,12 +25,12 @@ def spikes():
     stripes = "".join(fill(f"M0 {y}l20-12v10l-20 12z", INK) for y in range(10, 110, 20))
     plate = cel(box(3, 3, 14, 94, 4), Tones("#fff6a8", "#ffd93b", "#e8a01c"), faded(0.85, stripes), depth=3)
     collars = "".join(cel(box(15, y - 13, 6, 26, 2), DARK_IRON, depth=1.5, edge=2.2) for y in (22, 50, 78))
-    return behind + front + plate + collars
+    return backlit(behind, front, plate, collars, through=0.5)
 
 
 def thorn_ball():
     """A burr with a mad grin. It kills out to the frame's edge, so its thorns stand close."""
-    thorn = cel("M31-11Q39-4 47.7 0Q39 4 31 11z", Tones("#fffbe6", "#fff8dc", "#e8d2a8"), depth=2, edge=2.4)
+    thorn = cel("M31-11Q39-4 47.7 0Q39 4 31 11z", Tones("#ffffff", "#fff8dc", "#e8d2a8"), depth=2, edge=2.4)
     thorns = "".join(at(0, 0, thorn, turn=30 * i) for i in range(12))
     stubs = "".join(at(0, 0, thorn, scale=0.95, turn=30 * i + 15) for i in range(12))
     hide = "M-36-3C-36-23-19-36 1-36C21-36 36-20 36 0C36 20 20 36-1 36C-21 36-36 19-36-3z"
@@ -38,7 +39,8 @@ def thorn_ball():
     eyes += fill(oval(-9, -5, 3.2) + oval(12, -6, 2.6), INK) + line("M-25-17L-1-7M26-19L2-7", INK, 3.8)
     fangs = inked("M-19 5l5 13 5-7 5 9 5-8 5 7 4-9 5 6 6-13zM-10 29l4-7 4 5 5-6 4 7z", "#fff", 1.3)
     grin = flat("M-19 8Q0 15 21 6C19 28-14 31-19 8z", "#5c1438", fangs, edge=2.4)
-    return at(50, 50, stubs, thorns, cel(hide, BURR, depth=6), at(0, 0, warts, eyes, grin, scale=1.06))
+    gleam = shine("M-27-20Q-19-31-6-33", 3, 1)
+    return backlit(at(50, 50, stubs, thorns, cel(hide, BURR, gleam, depth=6), at(0, 0, warts, eyes, grin, scale=1.06)))
 
 
 # The plank's pieces from left to right: outline, middle, and how far it tips as it falls.
@@ -64,10 +66,10 @@ def plank(frame):
         sag = frame * (1.6 - abs(middle - 105) / 110)
         board += at(middle, 20 + sag, piece, scale=size, turn=lean * tip)
     if frame == 0:
-        return board
+        return backlit(board, through=0.5)
     splinter = inked("M-4-1L4-2L1 2z", DRIFTWOOD.base, 1.2)
     for i, x in enumerate((44, 85, 124, 165)):
         fallen = (7, 7, 10, 17, 27)[frame - 1] + i % 2 * 2
         board += at(x + frame * (i - 1.5), fallen, splinter, turn=50 * frame + 70 * i)
         board += at(x - frame, 29 + frame, splinter, scale=0.8, turn=90 * i - 40 * frame)
-    return board
+    return backlit(board, through=0.5)

@@ -2,7 +2,7 @@
 
 import math
 
-from brushes import at, cord, faded, fill, inked, line, twinkle, within
+from brushes import at, backlit, cord, faded, fill, inked, line, shine, twinkle, within
 from kit import INK
 from shapes import box, oval, polar
 from solids import cel
@@ -38,7 +38,10 @@ def coin(frame):
     face = at(shift, 0, coin_face((-34, -4, 30, 60, 0, -110, -90, -64)[frame]), scale=width, y_scale=1)
     face += line(oval(shift, 0, rx, r), "#a8521a", 2.4)
     glint = twinkle(-46 * width + shift, -50, (15, 21, 12, 0, 0, 0, 0, 8)[frame])
-    return at(80, 80, edge + face + line(whole, INK, 5) + glint)
+    arc = [(shift + 0.9 * rx * math.cos(math.radians(a)), 0.9 * r * math.sin(math.radians(a))) for a in (200, 235, 262)]
+    rim = shine("M{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*arc[0], *arc[1], *arc[2]), 3.5, 1)
+    # Its white is backlit, so that the coin still shines under the night's tint.
+    return backlit(at(80, 80, edge + face + rim + line(whole, INK, 5) + glint), through=0.5)
 
 
 CANOPY = (

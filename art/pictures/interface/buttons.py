@@ -1,7 +1,7 @@
 """The round buttons with their white glyphs, and the language flags."""
 
 import kit
-from brushes import at, cord, faded, fading, fill, line, mirrored, ramp, shine, sliver, swollen, within
+from brushes import at, backlit, cord, faded, fading, fill, line, mirrored, ramp, shine, sliver, swollen, within
 from kit import INK
 from shapes import box, oval, polar, rounded, soft_star
 from solids import glossy
@@ -22,6 +22,18 @@ def disc(paint, face, edge=3):
         + shine("M-31-13A33 33 0 0 1-16-31M-9-34l2-.4", 3.4, 0.85)
         + at(0, -3, face)
     )
+
+
+def glass(paint, face, edge=2.4):
+    """A button of 100 by 100 about the origin that lies over the play: a slim rim round tinted glass, which lets
+    what is behind it show through. Its white is backlit, so that the sign still shines under the night's tint."""
+    rim = oval(0, 0, 44)
+    pane = within(
+        rim, fill(rim, paint.bottom, 0.4), fading(rim, paint.top, core=0.55, opacity=0.4),
+        fill("M-44-44H44V-12C20 0-20-10-44 8Z", "#fff", 0.16),
+    )
+    ring = line(rim, INK, 5 + 2 * edge) + line(rim, paint.bottom, 5) + line(oval(0, -0.6, 43.2), paint.light, 2)
+    return backlit(pane, ring, shine("M-33-15A36 36 0 0 1-17-33M-10-37l2-.4", 3.4, 1), face, through=0.3)
 
 
 def glyph(outline="", strokes="", width=8, edge=2.6):
@@ -91,7 +103,7 @@ def _runner_controls():
         + glyph("M-3-27Q0-30 3-27L20-9Q23-5 18-5H9V2Q9 5 6 5H-6Q-9 5-9 2V-5H-18Q-23-5-20-9Z", edge=2.2)
     )
     faces = ((PURPLE, gravity), (BLUE, shield), (RED, glove), (GREEN, jump))
-    return [at(100, 100, disc(paint, face, edge=2.4), scale=2) for paint, face in faces]
+    return [at(100, 100, glass(paint, face), scale=2) for paint, face in faces]
 
 
 def _flag(design):
@@ -118,6 +130,10 @@ def _flags():
 
 
 def render():
-    kit.strip("Buttons_strip20.png", 100, 100, [at(50, 50, disc(paint, face)) for paint, face in BUTTONS])
+    # These also lie in the levels, whose night tint would dull them: their white is backlit, and most that of the
+    # pause, cross and start buttons that stay in a level's view. A question's answers are shown at up to 1.8 times.
+    in_view = {PAUSE, CROSS, PLAY}
+    faces = [backlit(disc(paint, sign), through=0.45 if sign in in_view else 0.36) for paint, sign in BUTTONS]
+    kit.strip("Buttons_strip20.png", 100, 100, [at(50, 50, face) for face in faces], density=3)
     kit.strip("btnRunner_strip4.png", 200, 200, _runner_controls())
     kit.strip("flags_strip2.png", 100, 75, _flags())

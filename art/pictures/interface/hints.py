@@ -1,7 +1,7 @@
 """What points and counts: the tutorial's arrow, the zoom gestures and the reward digits."""
 
 import kit
-from brushes import at, cord, fill, line, shine, swollen
+from brushes import at, backlit, cord, fill, line, shine, swollen
 from kit import INK
 from shapes import box, oval
 from solids import glossy
@@ -23,10 +23,11 @@ DIGITS = [
 
 
 def _digit(course):
-    return at(25, 29, (
+    """The course's counter: at night the tint darkens it, so its highlight is white and backlit."""
+    return backlit(at(25, 29, (
         at(0.5, 2, line(course, INK, 16)) + cord(course, ORANGE.bottom, 10)
-        + at(-0.7, -1.1, line(course, GOLD.top, 7.4)) + at(-1.6, -2.2, line(course, GOLD.light, 2))
-    ))
+        + at(-0.7, -1.1, line(course, GOLD.top, 7.4)) + at(-1.6, -2.2, line(course, "#fff", 2.4))
+    )), through=0.45)
 
 
 def _arrow(shift, stretch):

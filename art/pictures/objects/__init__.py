@@ -32,6 +32,8 @@ def render():
     kit.strip("vihod_strip5.png", 160, 190, [furniture.hatch(i / 4) for i in range(5)])
     kit.strip("flag_strip3.png", 70, 100, [camp.flag(i / 3) for i in range(3)])
     kit.strip("throwAnvil_strip12.png", 200, 175, [weapons.thrown_anvil(i / 12) for i in range(12)])
-    kit.strip("ButtonWeapon_strip10.png", 100, 100, weapons.weapon_faces())
-    for_sale = weapons.price_button(at(0, 0, furniture.footbridge(), scale=0.58), 50)
-    kit.strip("btnBuyBridge_strip2.png", 100, 100, [for_sale, weapons.greyed(for_sale)])
+    # Also shown at twice their size, in the encyclopedia.
+    kit.strip("ButtonWeapon_strip10.png", 100, 100, weapons.weapon_faces(), density=4)
+    for_sale = at(0, 0, furniture.footbridge(), scale=0.58), 50
+    kit.strip("btnBuyBridge_strip2.png", 100, 100, [weapons.price_button(*for_sale), weapons.greyed(*for_sale)],
+              density=4)

@@ -1,6 +1,6 @@
 """The small signs of play: what is counted, the panel that counts it, and the markers."""
 
-from brushes import at, fill, inked, line, mirrored, recoloured, shine
+from brushes import at, backlit, fill, inked, line, mirrored, recoloured, shine
 from kit import INK
 from shapes import oval, polar, star
 from solids import form
@@ -19,19 +19,19 @@ def eye(x, y, size, look=(0.25, 0.1), edge=1.5):
 
 
 def dropping(tones=COCOA, face=True):
-    """35 by 50."""
+    """35 by 50. Courses darken it to a silhouette at night, so its eyes and highlights are white and backlit."""
     coils = (
         "M9 30C1 31 0 44 8 45.5q10 2 19 0C35 44 34 31 26 30z",
         "M11 19C4 20 4 31 11 32q8 1 14-1c6-2 5-12-2-13z",
         "M11 20c-3-7 3-9 6-11 2-2 1-4 0-6 8 1 12 9 8 15-3 3-10 4-14 2z",
     )
     body = "".join(form(coil, tones, depth=2.5, edge=2.4) for coil in coils)
-    body += shine("M13.5 15.5q1-2 4-3.5M5.5 38q0-3 2-4", 1.8, 0.6)
+    body += shine("M13.5 15.5q1-2 4-3.5M5.5 38q0-3 2-4M29 34q1.5 2 .5 5", 1.8, 1)
     if face:
         body += eye(12.5, 28, 3.6, (0.35, -0.1)) + eye(22, 26.5, 5, (0.3, -0.15))
         body += inked("M19 39q0 5 3.5 4.5T25 37z", "#ff8d9a", 1.4)
         body += line("M11 37q8 4 16-1.5", INK, 1.8)
-    return body
+    return backlit(body, through=0.45)
 
 
 def heart(tones=RED):
@@ -54,19 +54,21 @@ def monster_head(tones=PURPLE):
 def panel():
     """530 by 75, its top 12 off the screen; the counters are written at x 145, 335 and 485.
 
-    The game lets half of the sky through it, which greys any middle tone: so it is black, white and vivid.
+    The game lets half of the sky through it, which greys any middle tone and any dark glass: so it is a light plate
+    whose icons are drawn as everywhere else, inked and in their own colours, with a thick ink rim that holds them.
+    Their white is backlit, which is all that still shines through half the sky and the night's tint.
     """
-    glass = inked("M3 3H527V50q0 22-24 22H27Q3 72 3 50z", "#05020f", 3, "#05020f")
-    rim = line("M6.5 3V50q0 18.5 20.5 18.5H503q20.5 0 20.5-18.5V3", "#fff6d0", 3)
-    partitions = line("M204 23V55M380 23V55", "#fff6d0", 2, 0.6)
+    plate = "M3 3H527V50q0 22-24 22H27Q3 72 3 50z"
+    glass = inked(plate, "#fffaea", 3) + line("M7 3V50q0 18 20 18H503q20 0 20-18V3", "#ffe2ae", 3)
+    partitions = line("M204 24V54M380 24V54", INK, 2.4, 0.5)
     icons = (
-        at(54, 14, dropping(Tones("#ffe070", "#ffa82e", "#e8740c")))
-        + at(262, 39, heart(Tones("#ff8a70", "#ff3020", "#e80c10")), scale=0.95)
-        + at(423, 41, monster_head(Tones("#ffb8ff", "#e070ff", "#b040f0")))
+        at(54, 14, dropping())
+        + at(262, 39, heart(), shine("M-16-6q0-7 7-7", 3, 1), scale=0.95)
+        + at(423, 41, monster_head())
     )
-    white = recoloured("0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0", icons)
-    borders = "".join(at(*polar(angle, 2.4), white) for angle in range(0, 360, 30))
-    return glass + rim + partitions + borders + icons
+    ink = recoloured("0 0 0 0 .17  0 0 0 0 .11  0 0 0 0 .23  0 0 0 1 0", icons)
+    rims = "".join(at(*polar(angle, 2), ink) for angle in range(0, 360, 30))
+    return glass + partitions + backlit(rims, icons, through=0.7)
 
 
 def arrow():

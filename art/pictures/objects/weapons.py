@@ -2,7 +2,9 @@
 
 import math
 
-from brushes import at, cord, fill, glow, inked, line, ramp, recoloured, shine, swollen, twinkle, within, words
+from brushes import (
+    at, backlit, cord, fading, fill, glow, inked, line, ramp, recoloured, shine, swollen, twinkle, within, words,
+)
 from kit import INK
 from shapes import box, oval, polygon, star
 from solids import form
@@ -81,19 +83,22 @@ def snowman():
 
 
 def present():
-    """150 by 150; the box fills the middle 105, and its fuse is lit."""
+    """150 by 150; the box fills the middle 105, and its fuse is lit. Its dots, rims and spark are white and backlit, so
+    that it still reads under the night's tint."""
     dots = "".join(
-        fill(oval(x, y, 5), "#ffd9c9") for x, y in ((40, 78), (53, 98), (37, 114), (99, 82), (111, 104), (97, 117))
+        fill(oval(x, y, 5), "#fff") for x, y in ((40, 78), (53, 98), (37, 114), (99, 82), (111, 104), (97, 117))
     )
     carton = form("M27 58h96q2 35-2 70H29q-4-35-2-70z", RED, dots, ramp(box(64, 56, 22, 74), *GOLD),
                   line("M64 56v74M86 56v74", INK, 2.5), fill(box(20, 56, 110, 13), INK, 0.25), depth=8, edge=4)
-    lid = form(box(19, 39, 112, 24, 5), RED, inked(box(62, 36, 26, 30), GOLD.base, 2.5), shine("M27 46h24", 4), edge=4)
+    ribbon = inked(box(62, 36, 26, 30), GOLD.base, 2.5)
+    lid = form(box(19, 39, 112, 24, 5), RED, ribbon, shine("M27 46h24M95 46h20", 4, 1), edge=4)
+    rims = shine("M31 72q-2 25 0 50", 3.5, 1)
     loop = form("M-4 0C-14-26-44-32-42-12-41 0-20 3-4 0z", GOLD, fill("M-8-2q-12-13-22-10 2 9 22 10z", "#c46a16"),
                 edge=3.5)
     fuse = cord("M76 32q-3-16 12-18", "#f3e2c0", 3)
-    spark = at(94, 14, inked(star(11, 7, 0.46), "#ff7a24", 1.5), fill(star(6.5, 7, 0.46), "#fff6a8"))
+    spark = at(94, 14, inked(star(11, 7, 0.46), "#ff7a24", 1.5), fill(star(6.5, 7, 0.46), "#fff"))
     bow = at(75, 39, loop, at(0, 1, loop, flip=True, scale=0.9), form(box(-9, -11, 18, 14, 5), GOLD, depth=3, edge=3.5))
-    return carton + lid + fuse + bow + spark
+    return backlit(carton, rims, lid, fuse, bow, spark)
 
 
 def bubble():
@@ -140,29 +145,42 @@ def ice():
     return within(block, ramp(block, "#dcf8ff", "#8fd8ff"), facets) + line(block, "#27508f", 2.2) + twinkle(18, 18, 8)
 
 
-def price_button(icon, price):
+def price_button(icon, price, frost=0.34):
     """100 by 100: a round button with the icon, drawn about the origin, and a price tag.
 
-    It has much white, to stand out from the tiles at night. The tag ends at y 90, which the screen's edge still shows
-    when the button is chosen and grows.
+    It lies over the play, so its face is glass that lets the play show through, its rim is slim and its tag small. A
+    white line inside the rim keeps it apart from the tiles under the night's tint, and the glint is backlit, to shine
+    before the sky. The tag and its ink end at y 90, which the screen's edge still shows when the button is chosen and
+    grows.
     """
-    ring = inked(oval(50, 51, 45), "#d9781c", 3.5) + inked(oval(50, 47.5, 44.5), "#fff", 3.5)
-    ring += ramp(oval(50, 47.5, 39.5), "#ffe45c", GOLD.base)
-    disc = fill(oval(50, 47.5, 34), "#fff") + line(oval(50, 47.5, 34), GOLD.shade, 1.5)
-    tag = inked(box(25, 64, 57, 26, 11), "#fff") + at(61, 85.3, words(price, 23.5, INK, edge=0))
-    return ring + disc + at(50, 39, icon, scale=0.92) + tag + at(17, 55, dropping(face=False), scale=0.76)
+    centre, radius = (50, 45), 39
+    face = oval(*centre, radius)
+    glass = fill(face, "#fff", frost) + fading(face, "#fff", core=0.6, opacity=0.35)
+    rim = (
+        line(face, INK, 8) + line(face, GOLD.shade, 4.6) + line(face, GOLD.base, 2.6)
+        + line(oval(*centre, radius - 3.4), "#fff", 1.8)
+    )
+    glint = shine("M21 30A35 35 0 0 1 44 11", 3, 1) + shine("M25 38A27 27 0 0 1 36 22", 4, 0.9)
+    glint += fill(oval(40, 18.5, 2.2), "#fff")
+    tag = inked(box(47, 70.5, 37, 18, 9), "#fff", 2.4) + at(66, 84.7, words(price, 16.5, INK, edge=0))
+    return (
+        glass + at(50, 39, icon, scale=0.88) + rim + backlit(glint)
+        + tag + at(38, 64.5, dropping(face=False), scale=0.5)
+    )
 
 
-def greyed(face):
+def greyed(icon, price):
+    """The button of what the player cannot afford. The game also halves it, so its glass is frosted to keep it seen."""
+    face = price_button(icon, price, frost=0.75)
     return recoloured(".26 .5 .09 0 0  .26 .5 .09 0 0  .26 .5 .09 0 .04  0 0 0 1 0", face)
 
 
 def weapon_faces():
-    faces = [
-        price_button(at(-32, -32, watermelon(edge=6), scale=0.43), 0),
-        price_button(at(-30, -29, soap_bubble(edge=9), scale=0.29) + at(14, -32, soap_bubble(edge=20), scale=0.09), 10),
-        price_button(at(-38, -39, snowman(), scale=0.68), 20),
-        price_button(at(-39, -38, present(), scale=0.52), 25),
-        price_button(at(0, 2, anvil(), scale=0.5), 30),
+    icons = [
+        (at(-32, -32, watermelon(edge=6), scale=0.43), 0),
+        (at(-30, -29, soap_bubble(edge=9), scale=0.29) + at(14, -32, soap_bubble(edge=20), scale=0.09), 10),
+        (at(-38, -39, snowman(), scale=0.68), 20),
+        (at(-39, -38, present(), scale=0.52), 25),
+        (at(0, 2, anvil(), scale=0.5), 30),
     ]
-    return faces + [greyed(face) for face in faces]
+    return [price_button(*icon) for icon in icons] + [greyed(*icon) for icon in icons]

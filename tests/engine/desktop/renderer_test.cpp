@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "engine/desktop/snapshot.h"
 #include "engine/group.h"
 #include "engine/sprite.h"
@@ -64,6 +66,16 @@ TEST_F(Rendering, FramesSideBySideShowNeitherSeamsNorTheirNeighboursInTheFile) {
     for (const int pixels : {37, 100, 169, 500}) {
       EXPECT_THAT(middleRow(pixels), testing::Each(green)) << shift << " at " << pixels;
     }
+  }
+}
+
+TEST_F(Rendering, ADenserStripIsCutAtItsOwnDensity) {
+  const Strip strip{.file = addRedAndGreen().file, .frameSize = {5, 10}, .frames = 2, .density = 4};
+  view.add<Sprite>(strip, Vec2{50, 50}, 2).setScale(10);
+  for (const int pixels : {100, 300}) {
+    const std::vector<Pixel> row = middleRow(pixels);
+    const auto inside = std::span(row).subspan(pixels * 3 / 10, pixels * 4 / 10);
+    EXPECT_THAT(inside, testing::Each(green)) << pixels;
   }
 }
 
