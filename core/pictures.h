@@ -85,7 +85,9 @@ constexpr Strip ButtonsBuyBridgeSet{
     .file = "btnBuyBridge_strip2.png", .frameSize = {100, 100}, .frames = 2, .density = 4};
 constexpr Strip ButtonWeaponSet{
     .file = "ButtonWeapon_strip10.png", .frameSize = {100, 100}, .frames = 10, .density = 4};
-constexpr Strip KubokSet{"Kubok_strip4.png", {130, 150}, 4};
+// The cup is shown at 1.5 times its size in the pause and end windows.
+constexpr Strip KubokSet{
+    .file = "Kubok_strip4.png", .frameSize = {130, 150}, .frames = 4, .density = 3};
 constexpr Strip VihodSet{"vihod_strip5.png", {160, 190}, 5};
 constexpr Strip FlagSet{"flag_strip3.png", {70, 100}, 3, 3};
 constexpr Strip GravityChangerSet{"GravityChanger_strip3.png", {100, 185}, 3, 3};

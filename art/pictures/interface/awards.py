@@ -111,7 +111,7 @@ def _lifted(trophy):
 
 def render():
     cups = [_lifted(cup(paint)) for paint in (GOLD, SILVER, BRONZE)] + [at(65, 76, _lost_cup())]
-    kit.strip("Kubok_strip4.png", 130, 150, cups)
+    kit.strip("Kubok_strip4.png", 130, 150, cups, density=3)
     stars = [star_slot(76, 4), gold_star(76, 4) + twinkle(24, -24, 13)]
     kit.strip("LevelEndStar_strip2.png", 150, 150, [at(75, 80, drawing) for drawing in stars])
     kit.strip("btnLevelRunner_strip4.png", 150, 150, [_course_button(stars) for stars in range(4)])
