@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/objects/furniture.h"
-#include "engine/clock.h"
 
 namespace pellmire {
 namespace {
