@@ -18,6 +18,10 @@ namespace {
 constexpr int flightTicks = 21;
 /// From the tap until a bubble has grown and caught what it catches.
 constexpr int bubbleTicks = 10;
+/// From a snowman's first touch until it goes off.
+constexpr int snowmanFuse = 20;
+/// How far from its centre a grown bubble takes a touch, with the scatter of the tap.
+constexpr float bubbleReach = 130;
 
 /// How a weapon is aimed: how long after the tap it starts to act where it was put, and how far
 /// below the monster's centre to put it, best first.
@@ -47,6 +51,7 @@ struct Foe {
   Sighting seen;
   float walked = 0;  ///< Since the hatch.
   int stuck = 0;     ///< Sights in a row that showed it where it was.
+  int icedBy = -1;   ///< When a snowman put in its way should have frozen it.
   std::vector<Hit> incoming;
 
   /// What is left of it once everything in the air has hit.
@@ -61,6 +66,7 @@ class Bot {
  public:
   Bot(Driver& driver, const Limits& limits)
       : level_(driver.level()),
+        limits_(limits),
         eyes_(level_, limits.sightLag),
         forecast_(level_),
         hands_(driver, eyes_, limits, [this] { watch(); }) {}
@@ -147,12 +153,16 @@ class Bot {
     return haul;
   }
 
+  /// Whether a blast on the target would reach the foe, and freeze it if it is not so already.
+  bool inBlast(const Foe& foe, const Sighting& target) const {
+    return foe.health() > 0 && !foe.seen.frozen && foe.icedBy < eyes_.seen().tick &&
+           distance(foe.seen.position, target.position) < 150;
+  }
+
   /// How many that a blast on the target would reach, itself included.
   int crowd(const Sighting& target) const {
-    return static_cast<int>(std::ranges::count_if(foes_, [&](const Foe& foe) {
-      return foe.health() > 0 && !foe.seen.frozen &&
-             distance(foe.seen.position, target.position) < 150;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(foes_, [&](const Foe& foe) { return inBlast(foe, target); }));
   }
 
   Weapon weaponFor(const Foe& foe) const {
@@ -210,9 +220,14 @@ class Bot {
     if (!foe) return false;
     const Weapon weapon = weaponFor(*foe);
     std::optional<Vec2> point = aim(*foe, weapon);
-    if (!point) return false;
-    const int start = eyes_.now();
-    if (!hands_.canTap(*point)) hands_.panTo(*point);
+    if (!point || hands_.keptClear(*point)) return false;
+    if (!hands_.canTap(*point)) {
+      hands_.panTo(*point);
+      // Against an edge of the level the pan may bring it no nearer.
+      foe = find(who);
+      point = foe ? aim(*foe, weapon) : std::nullopt;
+      if (!point || !hands_.canTap(*point)) return false;
+    }
     if (inHand() != weapon) {
       hands_.choose(weapon);
       chosen_ = weapon;
@@ -222,16 +237,25 @@ class Bot {
 
     foe = find(who);
     point = foe ? aim(*foe, weapon) : std::nullopt;
-    if (!point || !hands_.canTap(*point) || !eyes_.seen().running) return eyes_.now() > start;
+    if (!point || !hands_.canTap(*point) || !eyes_.seen().running) return false;
     hands_.tap(*point);
     thrownAt_ = eyes_.now();
     if (weapon == Weapon::bubble) {
+      // Until the eyes show it grown, the next taps could pop it.
+      hands_.keepClear(
+          {point->x - bubbleReach, point->y - bubbleReach, 2 * bubbleReach, 2 * bubbleReach},
+          limits_.sightLag + bubbleTicks);
       const Sighting target = find(who)->seen;
       for (Foe& caught : foes_) {
         if (inBubbleReach(caught, target) && caught.seen.kind->inBubble == InBubble::caught)
           caught.incoming.push_back({eyes_.now() + bubbleTicks, caught.health()});
       }
-    } else if (weapon != Weapon::snowman) {
+    } else if (weapon == Weapon::snowman) {
+      const Sighting target = find(who)->seen;
+      for (Foe& iced : foes_) {
+        if (inBlast(iced, target)) iced.icedBy = eyes_.now() + aimFor(weapon).ticks + snowmanFuse;
+      }
+    } else {
       find(who)->incoming.push_back(
           {eyes_.now() + flightTicks + 1, weapon == Weapon::anvil ? 20.0f : 2.0f});
     }
@@ -240,6 +264,7 @@ class Bot {
   }
 
   const Level& level_;
+  Limits limits_;
   Eyes eyes_;
   Forecast forecast_;
   Hands hands_;

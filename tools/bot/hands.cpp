@@ -72,7 +72,18 @@ void Hands::choose(Weapon weapon) {
 bool Hands::canTap(Vec2 point) const {
   const Vec2 there = onScreen(point);
   return level_.app.stage.view().contains(there) &&
-         !eyes_.seen().covered(there, limits_.tapScatter);
+         !eyes_.seen().covered(there, limits_.tapScatter) && !keptClear(point);
+}
+
+bool Hands::keptClear(Vec2 point) const {
+  return std::ranges::any_of(clear_, [&](const Clear& clear) {
+    return clear.until > tick_ && clear.area.contains(point);
+  });
+}
+
+void Hands::keepClear(const Rect& area, int ticks) {
+  std::erase_if(clear_, [&](const Clear& clear) { return clear.until <= tick_; });
+  clear_.push_back({area, tick_ + ticks});
 }
 
 int Hands::ticksToTap() const { return std::max(lastTap_ + limits_.tapInterval() - tick_, 0); }

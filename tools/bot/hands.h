@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "tools/bot/limits.h"
 #include "tools/bot/sight.h"
@@ -26,8 +27,13 @@ class Hands {
   void choose(Weapon weapon);
 
   /// Whether a point of the level is on the screen, and no tap at it could go to a button or a
-  /// bubble.
+  /// bubble, or to what the hands have just put there.
   bool canTap(Vec2 point) const;
+  /// Keeps taps off an area of the level for so many ticks, as for something that will take
+  /// touches there before the eyes can show it.
+  void keepClear(const Rect& area, int ticks);
+  /// Whether the point is in such an area, where no pan helps.
+  bool keptClear(Vec2 point) const;
   /// Ticks until the finger may tap again.
   int ticksToTap() const;
   /// Taps the level as soon as the finger may.
@@ -44,6 +50,11 @@ class Hands {
   Limits limits_;
   std::function<void()> afterTick_;
   std::mt19937 random_;
+  struct Clear {
+    Rect area;
+    int until;
+  };
+  std::vector<Clear> clear_;
   int tick_ = 0;
   int lastTap_ = -ticksPerSecond;
 };
