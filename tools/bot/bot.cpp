@@ -121,14 +121,14 @@ class Bot {
     return found == foes_.end() ? nullptr : &*found;
   }
 
-  /// How far along it will be by the time it could be killed.
+  /// How far along it will be by the time it could be killed, the more so the more health it has.
   float threat(const Foe& foe) const {
     const Sighting& monster = foe.seen;
     const Vec2 toCamp = level_.Exit->position() - monster.position;
     const bool lastStretch = std::abs(toCamp.y) < 120 && toCamp.x * monster.facing > 0 &&
                              toCamp.x * level_.Exit->xScale < 0 && std::abs(toCamp.x) < 600;
     const float breeding = monster.kind->kind == Kind::anubis ? 600 : 0;
-    return foe.walked + monster.speed * 200 + breeding +
+    return foe.walked + monster.speed * 200 + breeding + foe.health() * 10 +
            (lastStretch ? 3000 - std::abs(toCamp.x) : 0);
   }
 
@@ -222,8 +222,7 @@ class Bot {
     std::optional<Vec2> point = aim(*foe, weapon);
     if (!point || hands_.keptClear(*point)) return false;
     if (!hands_.canTap(*point)) {
-      hands_.panTo(*point);
-      // Against an edge of the level the pan may bring it no nearer.
+      if (!hands_.panTo(*point)) return false;
       foe = find(who);
       point = foe ? aim(*foe, weapon) : std::nullopt;
       if (!point || !hands_.canTap(*point)) return false;

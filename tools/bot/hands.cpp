@@ -13,6 +13,13 @@ namespace {
 /// The level follows a finger only from this far on.
 constexpr float dragSlack = 35;
 
+/// How far along one axis the level may move and still cover the screen.
+float withinEdges(float move, float levelLow, float levelHigh, float viewLow, float viewHigh) {
+  const float least = viewHigh - levelHigh;
+  const float most = viewLow - levelLow;
+  return least <= most ? std::clamp(move, least, most) : 0;
+}
+
 }  // namespace
 
 Hands::Hands(Driver& driver, const Eyes& eyes, const Limits& limits,
@@ -47,11 +54,22 @@ void Hands::zoomOut() {
   wait(limits_.sightLag);
 }
 
-void Hands::panTo(Vec2 point) {
-  const Vec2 wanted = CENTRE - onScreen(point);
+bool Hands::panTo(Vec2 point) {
+  const Vec2 there = onScreen(point);
+  const Vec2 wanted = CENTRE - there;
   const Vec2 way{std::clamp(wanted.x, -700.0f, 700.0f), std::clamp(wanted.y, -360.0f, 360.0f)};
   const Vec2 start = CENTRE - way / 2;
-  if (eyes_.seen().covered(start) || distance({}, way) < 2 * dragSlack) return wait();
+  const float length = distance({}, way);
+  if (eyes_.seen().covered(start) || length < 2 * dragSlack) return false;
+
+  // The level follows the finger once past the slack, and no further than its edges.
+  const Rect level = eyes_.seen().levelToScreen.around(level_.bounds());
+  const Rect view = level_.app.stage.view();
+  const Vec2 follows = way * (1 - dragSlack / length);
+  const Vec2 moved{withinEdges(follows.x, level.left, level.right(), view.left, view.right()),
+                   withinEdges(follows.y, level.top, level.bottom(), view.top, view.bottom())};
+  if (!view.contains(there + moved) || eyes_.seen().covered(there + moved, limits_.tapScatter))
+    return false;
 
   driver_.down(1, start);
   for (int step = 1; step <= limits_.panTicks; ++step) {
@@ -61,6 +79,7 @@ void Hands::panTo(Vec2 point) {
   }
   driver_.up(1, start + way);
   wait(limits_.sightLag);
+  return true;
 }
 
 void Hands::choose(Weapon weapon) {

@@ -22,7 +22,8 @@ class Hands {
   /// Pinches until the level is as small as it goes.
   void zoomOut();
   /// Drags a point of the level towards the middle of the screen, and looks where it went.
-  void panTo(Vec2 point);
+  /// Returns at once, false, if no drag that the level's edges allow would let it be tapped.
+  bool panTo(Vec2 point);
   /// Taps the weapon's button.
   void choose(Weapon weapon);
 
