@@ -22,6 +22,7 @@ constexpr int bubbleTicks = 10;
 constexpr int snowmanFuse = 20;
 /// How far from its centre a grown bubble takes a touch, with the scatter of the tap.
 constexpr float bubbleReach = 130;
+constexpr int longestLevel = 15 * 60 * ticksPerSecond;
 
 /// How a weapon is aimed: how long after the tap it starts to act where it was put, and how far
 /// below the monster's centre to put it, best first.
@@ -39,7 +40,6 @@ Aim aimFor(Weapon weapon) {
     default: return {flightTicks, {20, 0, -25}};
   }
 }
-constexpr int longestLevel = 15 * 60 * ticksPerSecond;
 
 /// A monster that the bot keeps an eye on.
 struct Foe {
@@ -204,7 +204,7 @@ class Bot {
     return there;
   }
 
-  /// Returns whether it has spent any time.
+  /// Returns whether it has thrown at one.
   bool attackWorstFoe() {
     std::ranges::stable_sort(foes_, std::greater{}, [&](const Foe& foe) { return threat(foe); });
     std::vector<const Monster*> order;
@@ -214,7 +214,7 @@ class Bot {
     return std::ranges::any_of(order, [&](const Monster* who) { return attack(who); });
   }
 
-  /// By the monster, since the foes change while time passes.
+  /// Returns whether it has thrown. By the monster, since the foes change while time passes.
   bool attack(const Monster* who) {
     const Foe* foe = find(who);
     if (!foe) return false;
@@ -239,27 +239,34 @@ class Bot {
     if (!point || !hands_.canTap(*point) || !eyes_.seen().running) return false;
     hands_.tap(*point);
     thrownAt_ = eyes_.now();
-    if (weapon == Weapon::bubble) {
-      // Until the eyes show it grown, the next taps could pop it.
-      hands_.keepClear(
-          {point->x - bubbleReach, point->y - bubbleReach, 2 * bubbleReach, 2 * bubbleReach},
-          limits_.sightLag + bubbleTicks);
-      const Sighting target = find(who)->seen;
-      for (Foe& caught : foes_) {
-        if (inBubbleReach(caught, target) && caught.seen.kind->inBubble == InBubble::caught)
-          caught.incoming.push_back({eyes_.now() + bubbleTicks, caught.health()});
-      }
-    } else if (weapon == Weapon::snowman) {
-      const Sighting target = find(who)->seen;
-      for (Foe& iced : foes_) {
-        if (inBlast(iced, target)) iced.icedBy = eyes_.now() + aimFor(weapon).ticks + snowmanFuse;
-      }
-    } else {
-      find(who)->incoming.push_back(
-          {eyes_.now() + flightTicks + 1, weapon == Weapon::anvil ? 20.0f : 2.0f});
-    }
+    expect(foe->seen, weapon, *point);
     hands_.wait(2);
     return true;
+  }
+
+  /// Notes what a throw at the target will do before the eyes can show it.
+  void expect(Sighting target, Weapon weapon, Vec2 point) {
+    const int now = eyes_.now();
+    switch (weapon) {
+      case Weapon::bubble:
+        // Until the eyes show it grown, the next taps could pop it.
+        hands_.keepClear(
+            {point.x - bubbleReach, point.y - bubbleReach, 2 * bubbleReach, 2 * bubbleReach},
+            limits_.sightLag + bubbleTicks);
+        for (Foe& caught : foes_) {
+          if (inBubbleReach(caught, target) && caught.seen.kind->inBubble == InBubble::caught)
+            caught.incoming.push_back({now + bubbleTicks, caught.health()});
+        }
+        return;
+      case Weapon::snowman:
+        for (Foe& iced : foes_) {
+          if (inBlast(iced, target)) iced.icedBy = now + aimFor(weapon).ticks + snowmanFuse;
+        }
+        return;
+      default:
+        find(target.who)
+            ->incoming.push_back({now + flightTicks + 1, weapon == Weapon::anvil ? 20.0f : 2.0f});
+    }
   }
 
   const Level& level_;

@@ -34,7 +34,6 @@ Hands::Hands(Driver& driver, const Eyes& eyes, const Limits& limits,
 void Hands::wait(int ticks) {
   for (int tick = 0; tick < ticks; ++tick) {
     driver_.wait();
-    ++tick_;
     afterTick_();
   }
 }
@@ -96,16 +95,18 @@ bool Hands::canTap(Vec2 point) const {
 
 bool Hands::keptClear(Vec2 point) const {
   return std::ranges::any_of(clear_, [&](const Clear& clear) {
-    return clear.until > tick_ && clear.area.contains(point);
+    return clear.until > eyes_.now() && clear.area.contains(point);
   });
 }
 
 void Hands::keepClear(const Rect& area, int ticks) {
-  std::erase_if(clear_, [&](const Clear& clear) { return clear.until <= tick_; });
-  clear_.push_back({area, tick_ + ticks});
+  std::erase_if(clear_, [&](const Clear& clear) { return clear.until <= eyes_.now(); });
+  clear_.push_back({area, eyes_.now() + ticks});
 }
 
-int Hands::ticksToTap() const { return std::max(lastTap_ + limits_.tapInterval() - tick_, 0); }
+int Hands::ticksToTap() const {
+  return std::max(lastTap_ + limits_.tapInterval() - eyes_.now(), 0);
+}
 
 void Hands::tap(Vec2 point) {
   wait(ticksToTap());
@@ -119,7 +120,7 @@ void Hands::tapScreen(Vec2 point) {
   const float off = limits_.tapScatter * std::sqrt(share(random_));
   const float angle = 2 * std::numbers::pi_v<float> * share(random_);
   driver_.tap(point + Vec2{std::cos(angle), std::sin(angle)} * off);
-  lastTap_ = tick_;
+  lastTap_ = eyes_.now();
 }
 
 }  // namespace pellmire

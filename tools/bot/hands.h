@@ -14,7 +14,7 @@ namespace pellmire {
 /// where the eyes last saw it.
 class Hands {
  public:
-  /// `afterTick` runs after every tick that passes.
+  /// `afterTick` runs after every tick that passes, and has the eyes look.
   Hands(Driver& driver, const Eyes& eyes, const Limits& limits, std::function<void()> afterTick);
 
   void wait(int ticks = 1);
@@ -41,6 +41,11 @@ class Hands {
   void tap(Vec2 point);
 
  private:
+  struct Clear {
+    Rect area;
+    int until;  ///< Tick.
+  };
+
   Vec2 onScreen(Vec2 point) const;
   /// Taps a point of the screen, up to the scatter off.
   void tapScreen(Vec2 point);
@@ -51,12 +56,7 @@ class Hands {
   Limits limits_;
   std::function<void()> afterTick_;
   std::mt19937 random_;
-  struct Clear {
-    Rect area;
-    int until;
-  };
   std::vector<Clear> clear_;
-  int tick_ = 0;
   int lastTap_ = -ticksPerSecond;
 };
 
