@@ -7,7 +7,7 @@
 
 namespace pellmire {
 
-/// What holds the bot's play to a person's: each field is one limit, and 0 lifts it.
+/// What holds the bot's play to a person's: each field but the seed is one limit, and 0 lifts it.
 struct Limits {
   /// It acts on what the screen showed this many ticks before.
   int sightLag = 8;
