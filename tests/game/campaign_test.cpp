@@ -46,7 +46,8 @@ class Campaign : public testing::Test {
     } else {
       go("btnNext", name);
     }
-    ASSERT_EQ(playLevel(*game), Cup::gold) << name;
+    // Every cup gold, which a person's hands win nearly always but not surely.
+    ASSERT_EQ(playLevel(*game, Limits::none()), Cup::gold) << name;
     const Record& record = game->level().scene;
     for (const auto& [row, count] : record.counters) totals[row] += count;
     turtlesSent += static_cast<int>(std::ranges::count(record.Monsters, Kind::turtle));

@@ -1,12 +1,14 @@
 #include "tools/bot/bot.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "core/objects/furniture.h"
-#include "engine/clock.h"
+#include "core/objects/weapon_kinds.h"
 #include "tools/bot/forecast.h"
 #include "tools/bot/hands.h"
+#include "tools/bot/sight.h"
 #include "tools/driver/play.h"
 
 namespace pellmire {
@@ -14,7 +16,30 @@ namespace {
 
 /// From the tap until a thrown weapon hits.
 constexpr int flightTicks = 21;
+/// From the tap until a bubble has grown and caught what it catches.
+constexpr int bubbleTicks = 10;
+/// From a snowman's first touch until it goes off.
+constexpr int snowmanFuse = 20;
+/// How far from its centre a grown bubble takes a touch, with the scatter of the tap.
+constexpr float bubbleReach = 130;
 constexpr int longestLevel = 15 * 60 * ticksPerSecond;
+
+/// How a weapon is aimed: how long after the tap it starts to act where it was put, and how far
+/// below the monster's centre to put it, best first.
+struct Aim {
+  int ticks;
+  std::array<float, 3> drops;
+};
+
+Aim aimFor(Weapon weapon) {
+  switch (weapon) {
+    case Weapon::bubble: return {1, {20, 0, -25}};
+    // Put in its way, it falls onto the ground before the monster comes.
+    case Weapon::snowman: return {10, {-40, -60, -80}};
+    // Low on the body, where it is widest.
+    default: return {flightTicks, {20, 0, -25}};
+  }
+}
 
 /// A monster that the bot keeps an eye on.
 struct Foe {
@@ -23,13 +48,15 @@ struct Foe {
     float damage;
   };
 
-  Handle<Monster> monster;
+  Sighting seen;
   float walked = 0;  ///< Since the hatch.
+  int stuck = 0;     ///< Sights in a row that showed it where it was.
+  int icedBy = -1;   ///< When a snowman put in its way should have frozen it.
   std::vector<Hit> incoming;
 
   /// What is left of it once everything in the air has hit.
   float health() const {
-    float left = monster->physic == Physic::walking ? monster->health : 0;
+    float left = seen.health;
     for (const Hit& hit : incoming) left -= hit.damage;
     return left;
   }
@@ -37,140 +64,228 @@ struct Foe {
 
 class Bot {
  public:
-  explicit Bot(Driver& driver)
-      : level_(driver.level()), forecast_(level_), hands_(driver, [this] { watch(); }) {}
+  Bot(Driver& driver, const Limits& limits)
+      : level_(driver.level()),
+        limits_(limits),
+        eyes_(level_, limits.sightLag),
+        forecast_(level_),
+        hands_(driver, eyes_, limits, [this] { watch(); }) {}
 
   void play() {
     hands_.zoomOut();
     while (level_.scene.PAUSE != Play::over) {
-      if (tick_ > longestLevel) throw std::runtime_error("the level does not end");
+      if (eyes_.now() > longestLevel) throw std::runtime_error("the level does not end");
       if (!attackWorstFoe()) hands_.wait();
     }
   }
 
  private:
+  /// Takes in what the eyes hand on, once each sight.
   void watch() {
-    ++tick_;
-    for (Foe& foe : foes_) {
-      if (!foe.monster) continue;
-      foe.walked +=
-          foe.monster->speed + std::abs(foe.monster->body()->velocity().x) / ticksPerSecond;
-      std::erase_if(foe.incoming, [&](const Foe::Hit& hit) { return hit.tick <= tick_; });
+    eyes_.look();
+    const Sight& sight = eyes_.seen();
+    if (sight.tick == lastSight_) return;
+    lastSight_ = sight.tick;
+
+    std::vector<Foe> still;
+    for (const Sighting& monster : sight.monsters) {
+      Foe foe = known(monster);
+      foe.seen = monster;
+      std::erase_if(foe.incoming, [&](const Foe::Hit& hit) { return hit.tick <= sight.tick; });
+      still.push_back(std::move(foe));
     }
-    level_.MonsterGroup->forEach([&](Node& object) {
-      if (object.name == Name::monster) notice(object.as<Monster>());
-    });
+    foes_ = std::move(still);
   }
 
-  void notice(Monster& monster) {
-    const auto isIt = [&](const Foe& foe) { return foe.monster.get() == &monster; };
-    if (std::ranges::any_of(foes_, isIt)) return;
+  /// The foe as it stands after its last step, or a new one.
+  Foe known(const Sighting& monster) {
+    if (Foe* foe = find(monster.who)) {
+      Foe moved = *foe;
+      moved.walked += foe->seen.speed + std::abs(foe->seen.velocity.x);
+      moved.stuck = distance(foe->seen.position, monster.position) < 0.5f ? foe->stuck + 1 : 0;
+      return moved;
+    }
     Foe seen{monster};
     // One that is summoned starts as far along as its summoner.
     for (const Foe& foe : foes_) {
-      if (foe.monster && foe.monster->is(Kind::anubis) &&
-          distance(foe.monster->position(), monster.position()) < 40) {
+      if (foe.seen.kind->kind == Kind::anubis &&
+          distance(foe.seen.position, monster.position) < 40) {
         seen.walked = foe.walked;
       }
     }
-    foes_.push_back(seen);
+    return seen;
   }
 
-  /// How far along it will be by the time it could be killed.
+  Foe* find(const Monster* who) {
+    const auto found = std::ranges::find(foes_, who, [](const Foe& foe) { return foe.seen.who; });
+    return found == foes_.end() ? nullptr : &*found;
+  }
+
+  /// How far along it will be by the time it could be killed, the more so the more health it has.
   float threat(const Foe& foe) const {
-    const Monster& monster = *foe.monster;
-    const Vec2 toCamp = level_.Exit->position() - monster.position();
-    const bool lastStretch = std::abs(toCamp.y) < 120 && toCamp.x * monster.facing() > 0 &&
+    const Sighting& monster = foe.seen;
+    const Vec2 toCamp = level_.Exit->position() - monster.position;
+    const bool lastStretch = std::abs(toCamp.y) < 120 && toCamp.x * monster.facing > 0 &&
                              toCamp.x * level_.Exit->xScale < 0 && std::abs(toCamp.x) < 600;
-    const float breeding = monster.is(Kind::anubis) ? 600 : 0;
-    return foe.walked + monster.speed * 200 + breeding +
+    const float breeding = monster.kind->kind == Kind::anubis ? 600 : 0;
+    return foe.walked + monster.speed * 200 + breeding + foe.health() * 10 +
            (lastStretch ? 3000 - std::abs(toCamp.x) : 0);
   }
 
   bool available(Weapon weapon) const {
     return static_cast<std::size_t>(weapon) <= level_.UIweapon->children().size() &&
-           level_.affords(weapon);
+           eyes_.seen().money >= weaponKind(weapon).price;
+  }
+
+  /// Whether a bubble on the target would reach the foe.
+  static bool inBubbleReach(const Foe& foe, const Sighting& target) {
+    return !foe.seen.frozen && distance(foe.seen.position, target.position) <= 90;
   }
 
   /// The health that a bubble on this monster would carry off; none if it would burst.
-  float bubbleHaul(const Monster& target) const {
+  float bubbleHaul(const Sighting& target) const {
     float haul = 0;
     for (const Foe& foe : foes_) {
-      if (!foe.monster || foe.monster->frozen() ||
-          distance(foe.monster->position(), target.position()) > 90)
-        continue;
-      if (foe.monster->kind.inBubble == InBubble::bursts) return 0;
-      if (foe.monster->kind.inBubble == InBubble::caught) haul += std::max(foe.health(), 0.0f);
+      if (!inBubbleReach(foe, target)) continue;
+      if (foe.seen.kind->inBubble == InBubble::bursts) return 0;
+      if (foe.seen.kind->inBubble == InBubble::caught) haul += std::max(foe.health(), 0.0f);
     }
     return haul;
   }
 
+  /// Whether a blast on the target would reach the foe, and freeze it if it is not so already.
+  bool inBlast(const Foe& foe, const Sighting& target) const {
+    return foe.health() > 0 && !foe.seen.frozen && foe.icedBy < eyes_.seen().tick &&
+           distance(foe.seen.position, target.position) < 150;
+  }
+
+  /// How many that a blast on the target would reach, itself included.
+  int crowd(const Sighting& target) const {
+    return static_cast<int>(
+        std::ranges::count_if(foes_, [&](const Foe& foe) { return inBlast(foe, target); }));
+  }
+
   Weapon weaponFor(const Foe& foe) const {
-    const Monster& monster = *foe.monster;
-    const bool rich = level_.scene.GAVNO >= 90;
-    const bool catchable = monster.kind.inBubble == InBubble::caught && !monster.frozen();
-    if (available(Weapon::bubble) && catchable && bubbleHaul(monster) > (rich ? 4.0f : 7.0f))
+    const bool rich = eyes_.seen().money >= 90;
+    const bool catchable = foe.seen.kind->inBubble == InBubble::caught && !foe.seen.frozen;
+    if (available(Weapon::bubble) && catchable && bubbleHaul(foe.seen) > (rich ? 4.0f : 7.0f))
       return Weapon::bubble;
     if (available(Weapon::anvil) && foe.health() > (rich ? 6.0f : 12.0f)) return Weapon::anvil;
+    if (available(Weapon::snowman) && !catchable && crowd(foe.seen) >= 3) return Weapon::snowman;
     return Weapon::wm;
   }
 
-  /// Where to tap: low on the body, where it is widest, unless something covers that.
-  std::optional<Vec2> aim(const Monster& monster, Weapon weapon) const {
+  /// The weapon that the last sight shows chosen, or the one chosen since.
+  Weapon inHand() const {
+    const Sight& sight = eyes_.seen();
+    return sight.tick >= chosenAt_ ? sight.weapon : chosen_;
+  }
+
+  /// Whether the last throw's cool-down is seen to be over by now.
+  bool mayThrow() const {
+    const Sight& sight = eyes_.seen();
+    return sight.tick > thrownAt_ && sight.coolDown <= eyes_.now() - sight.tick;
+  }
+
+  /// Where to tap, unless something covers that.
+  std::optional<Vec2> aim(const Foe& foe, Weapon weapon) const {
+    const Sight& sight = eyes_.seen();
+    const Aim how = aimFor(weapon);
+    // One that has stood a second where it should not is going nowhere.
     const std::optional<Vec2> there =
-        forecast_.position(monster, weapon == Weapon::bubble ? 1 : flightTicks);
+        foe.stuck > ticksPerSecond
+            ? foe.seen.position
+            : forecast_.position(foe.seen, sight, eyes_.now() - sight.tick + how.ticks);
     if (!there) return std::nullopt;
-    for (const float drop : {20.0f, 0.0f, -25.0f}) {
-      const Vec2 point = *there + Vec2{0, drop * monster.gravityScale()};
+    for (const float drop : how.drops) {
+      const Vec2 point = *there + Vec2{0, drop * foe.seen.gravityScale};
       if (hands_.canTap(point)) return point;
     }
     return there;
   }
 
-  /// Returns whether it has spent any time.
+  /// Returns whether it has thrown at one.
   bool attackWorstFoe() {
-    std::erase_if(foes_, [](const Foe& foe) { return !foe.monster; });
     std::ranges::stable_sort(foes_, std::greater{}, [&](const Foe& foe) { return threat(foe); });
-    for (std::size_t i = 0; i < foes_.size(); ++i) {
-      if (foes_[i].health() > 0 && attack(i)) return true;
+    std::vector<const Monster*> order;
+    for (const Foe& foe : foes_) {
+      if (foe.health() > 0) order.push_back(foe.seen.who);
     }
-    return false;
+    return std::ranges::any_of(order, [&](const Monster* who) { return attack(who); });
   }
 
-  /// By index, since the list grows while time passes.
-  bool attack(std::size_t foe) {
-    const Handle<Monster> monster = foes_[foe].monster;
-    const Weapon weapon = weaponFor(foes_[foe]);
-    std::optional<Vec2> point = aim(*monster, weapon);
-    if (!point) return false;
-    const int startTick = tick_;
-    if (!hands_.canTap(*point)) hands_.panTo(*point);
-    if (level_.scene.object != weapon) hands_.choose(weapon);
-    hands_.wait(level_.scene.NO_SHOOT);
-
-    point = monster ? aim(*monster, weapon) : std::nullopt;
-    if (!point || !hands_.canTap(*point) || !level_.running()) return tick_ > startTick;
-    hands_.tap(*point);
-    if (weapon != Weapon::bubble) {
-      foes_[foe].incoming.push_back(
-          {tick_ + flightTicks + 1, weapon == Weapon::anvil ? 20.0f : 2.0f});
+  /// Returns whether it has thrown. By the monster, since the foes change while time passes.
+  bool attack(const Monster* who) {
+    const Foe* foe = find(who);
+    if (!foe) return false;
+    const Weapon weapon = weaponFor(*foe);
+    std::optional<Vec2> point = aim(*foe, weapon);
+    if (!point || hands_.keptClear(*point)) return false;
+    if (!hands_.canTap(*point)) {
+      if (!hands_.panTo(*point)) return false;
+      foe = find(who);
+      point = foe ? aim(*foe, weapon) : std::nullopt;
+      if (!point || !hands_.canTap(*point)) return false;
     }
+    if (inHand() != weapon) {
+      hands_.choose(weapon);
+      chosen_ = weapon;
+      chosenAt_ = eyes_.now();
+    }
+    while (!mayThrow() || hands_.ticksToTap() > 0) hands_.wait();
+
+    foe = find(who);
+    point = foe ? aim(*foe, weapon) : std::nullopt;
+    if (!point || !hands_.canTap(*point) || !eyes_.seen().running) return false;
+    hands_.tap(*point);
+    thrownAt_ = eyes_.now();
+    expect(foe->seen, weapon, *point);
     hands_.wait(2);
     return true;
   }
 
+  /// Notes what a throw at the target will do before the eyes can show it.
+  void expect(Sighting target, Weapon weapon, Vec2 point) {
+    const int now = eyes_.now();
+    switch (weapon) {
+      case Weapon::bubble:
+        // Until the eyes show it grown, the next taps could pop it.
+        hands_.keepClear(
+            {point.x - bubbleReach, point.y - bubbleReach, 2 * bubbleReach, 2 * bubbleReach},
+            limits_.sightLag + bubbleTicks);
+        for (Foe& caught : foes_) {
+          if (inBubbleReach(caught, target) && caught.seen.kind->inBubble == InBubble::caught)
+            caught.incoming.push_back({now + bubbleTicks, caught.health()});
+        }
+        return;
+      case Weapon::snowman:
+        for (Foe& iced : foes_) {
+          if (inBlast(iced, target)) iced.icedBy = now + aimFor(weapon).ticks + snowmanFuse;
+        }
+        return;
+      default:
+        find(target.who)
+            ->incoming.push_back({now + flightTicks + 1, weapon == Weapon::anvil ? 20.0f : 2.0f});
+    }
+  }
+
   const Level& level_;
+  Limits limits_;
+  Eyes eyes_;
   Forecast forecast_;
   Hands hands_;
   std::vector<Foe> foes_;
-  int tick_ = 0;
+  int lastSight_ = -1;
+  Weapon chosen_ = Weapon::wm;
+  int chosenAt_ = -1;
+  int thrownAt_ = -1;
 };
 
 }  // namespace
 
-Cup playLevel(Driver& driver) {
+Cup playLevel(Driver& driver, const Limits& limits) {
   startLevel(driver);
-  Bot(driver).play();
+  Bot(driver, limits).play();
   const Level& level = driver.level();
   driver.until([&] { return level.btnNext->visible && level.btnNext->alpha == 1; });
   return static_cast<Cup>(level.Kubok->frame());

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/objects/furniture.h"
-#include "engine/clock.h"
 
 namespace pellmire {
 namespace {
@@ -14,9 +13,9 @@ constexpr float fallPerTick = 2.2f;
 constexpr int harmlessTicks = 2;
 
 /// A little less than its body covers.
-Rect footprint(const Monster& monster, Vec2 at) {
+Rect footprint(const Sighting& monster, Vec2 at) {
   const Vec2 half =
-      Vec2{monster.size.width, monster.size.height} / 2 - monster.kind.inset - Vec2{3, 1};
+      Vec2{monster.size.width, monster.size.height} / 2 - monster.kind->inset - Vec2{3, 1};
   return {at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y};
 }
 
@@ -32,8 +31,6 @@ Forecast::Forecast(const Level& level) {
         const float width =
             PlatformRow::pitch * static_cast<float>(object.as<PlatformRow>().blocks);
         terrain_.push_back({object.x - 50, object.y - 53, width, 103});
-      } else if (object.name == Name::bridge) {
-        bridges_.emplace_back(object);
       } else if (object.parent() == level.ArrowGroup.get() || object.name == Name::ucaz ||
                  object.name == Name::GravityChanger) {
         markers_.push_back({nameOf(object), object.position()});
@@ -42,16 +39,17 @@ Forecast::Forecast(const Level& level) {
   }
 }
 
-std::optional<Vec2> Forecast::position(const Monster& monster, int ticks) const {
-  Vec2 at = monster.position();
-  Vec2 flight = monster.body()->velocity() / ticksPerSecond;
-  float facing = monster.facing();
+std::optional<Vec2> Forecast::position(const Sighting& monster, const Sight& sight,
+                                       int ticks) const {
+  Vec2 at = monster.position;
+  Vec2 flight = monster.velocity;
+  float facing = monster.facing;
   for (int ticksLeft = ticks; ticksLeft > 0; --ticksLeft) {
     const Vec2 ahead = at + Vec2{monster.speed * facing + flight.x, 0};
-    if (!solid(footprint(monster, ahead))) at = ahead;
+    if (!solid(footprint(monster, ahead), sight)) at = ahead;
 
-    flight.y += fallPerTick * monster.gravityScale();
-    if (solid(footprint(monster, at + Vec2{0, flight.y}))) flight = {};
+    flight.y += fallPerTick * monster.gravityScale;
+    if (solid(footprint(monster, at + Vec2{0, flight.y}), sight)) flight = {};
     at.y += flight.y;
 
     const bool resting = flight == Vec2{};
@@ -60,7 +58,7 @@ std::optional<Vec2> Forecast::position(const Monster& monster, int ticks) const 
       if (!sensor.overlaps(footprint(monster, at))) continue;
       if (marker.kind == Name::left || marker.kind == Name::right) {
         facing = marker.kind == Name::left ? -1 : 1;
-      } else if (resting && !monster.frozen() && ticksLeft > harmlessTicks) {
+      } else if (resting && !monster.frozen && ticksLeft > harmlessTicks) {
         return std::nullopt;
       }
     }
@@ -68,13 +66,9 @@ std::optional<Vec2> Forecast::position(const Monster& monster, int ticks) const 
   return at;
 }
 
-bool Forecast::solid(const Rect& area) const {
-  const auto carries = [&](const Handle<>& bridge) {
-    return bridge->as<Bridge>().built() &&
-           area.overlaps({bridge->x - 160, bridge->y - 28, 320, 68});
-  };
-  return std::ranges::any_of(terrain_, [&](const Rect& block) { return block.overlaps(area); }) ||
-         std::ranges::any_of(bridges_, carries);
+bool Forecast::solid(const Rect& area, const Sight& sight) const {
+  const auto overlaps = [&](const Rect& block) { return block.overlaps(area); };
+  return std::ranges::any_of(terrain_, overlaps) || std::ranges::any_of(sight.bridges, overlaps);
 }
 
 }  // namespace pellmire

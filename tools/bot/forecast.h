@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/objects/monster.h"
+#include "tools/bot/sight.h"
 
 namespace pellmire {
 
@@ -13,8 +13,9 @@ class Forecast {
  public:
   explicit Forecast(const Level& level);
 
-  /// Its position after so many ticks, unless a jump, a throw or a choice lies on the way.
-  std::optional<Vec2> position(const Monster& monster, int ticks) const;
+  /// Where the monster will be so many ticks after the sight, unless a jump, a throw or a choice
+  /// lies on the way.
+  std::optional<Vec2> position(const Sighting& monster, const Sight& sight, int ticks) const;
 
  private:
   struct Marker {
@@ -22,10 +23,9 @@ class Forecast {
     Vec2 at;
   };
 
-  bool solid(const Rect& area) const;
+  bool solid(const Rect& area, const Sight& sight) const;
 
   std::vector<Rect> terrain_;
-  std::vector<Handle<>> bridges_;
   std::vector<Marker> markers_;
 };
 

@@ -1,6 +1,8 @@
 #include "tools/bot/hands.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "core/defence/weapon_bar.h"
@@ -8,24 +10,26 @@
 namespace pellmire {
 namespace {
 
-constexpr int dragTicks = 6;
-constexpr int chooseTicks = 4;
 /// The level follows a finger only from this far on.
 constexpr float dragSlack = 35;
 
-bool takesTouchAt(Node& object, Vec2 screenPoint) {
-  if (!object.visible) return false;
-  if (const Group* group = object.asGroup()) {
-    return std::ranges::any_of(group->children(),
-                               [&](Node* child) { return takesTouchAt(*child, screenPoint); });
-  }
-  return object.onTouch && object.toScreen().around(object.area()).contains(screenPoint);
+/// How far along one axis the level may move and still cover the screen.
+float withinEdges(float move, float levelLow, float levelHigh, float viewLow, float viewHigh) {
+  const float least = viewHigh - levelHigh;
+  const float most = viewLow - levelLow;
+  return least <= most ? std::clamp(move, least, most) : 0;
 }
 
 }  // namespace
 
-Hands::Hands(Driver& driver, std::function<void()> afterTick)
-    : driver_(driver), level_(driver.level()), afterTick_(std::move(afterTick)) {}
+Hands::Hands(Driver& driver, const Eyes& eyes, const Limits& limits,
+             std::function<void()> afterTick)
+    : driver_(driver),
+      level_(driver.level()),
+      eyes_(eyes),
+      limits_(limits),
+      afterTick_(std::move(afterTick)),
+      random_(limits.seed) {}
 
 void Hands::wait(int ticks) {
   for (int tick = 0; tick < ticks; ++tick) {
@@ -46,38 +50,77 @@ void Hands::zoomOut() {
   }
   driver_.up(1, CENTRE - apart);
   driver_.up(2, CENTRE + apart);
+  wait(limits_.sightLag);
 }
 
-void Hands::panTo(Vec2 point) {
-  const Vec2 wanted = CENTRE - onScreen(point);
+bool Hands::panTo(Vec2 point) {
+  const Vec2 there = onScreen(point);
+  const Vec2 wanted = CENTRE - there;
   const Vec2 way{std::clamp(wanted.x, -700.0f, 700.0f), std::clamp(wanted.y, -360.0f, 360.0f)};
   const Vec2 start = CENTRE - way / 2;
-  if (covered(start) || distance({}, way) < 2 * dragSlack) return wait();
+  const float length = distance({}, way);
+  if (eyes_.seen().covered(start) || length < 2 * dragSlack) return false;
+
+  // The level follows the finger once past the slack, and no further than its edges.
+  const Rect level = eyes_.seen().levelToScreen.around(level_.bounds());
+  const Rect view = level_.app.stage.view();
+  const Vec2 follows = way * (1 - dragSlack / length);
+  const Vec2 moved{withinEdges(follows.x, level.left, level.right(), view.left, view.right()),
+                   withinEdges(follows.y, level.top, level.bottom(), view.top, view.bottom())};
+  if (!view.contains(there + moved) || eyes_.seen().covered(there + moved, limits_.tapScatter))
+    return false;
 
   driver_.down(1, start);
-  for (int step = 1; step <= dragTicks; ++step) {
-    driver_.move(1, start + way * (static_cast<float>(step) / dragTicks));
+  for (int step = 1; step <= limits_.panTicks; ++step) {
+    driver_.move(1,
+                 start + way * (static_cast<float>(step) / static_cast<float>(limits_.panTicks)));
     wait();
   }
   driver_.up(1, start + way);
+  wait(limits_.sightLag);
+  return true;
 }
 
 void Hands::choose(Weapon weapon) {
-  driver_.tap(slotPosition(level_.screen, weapon));
-  wait(chooseTicks);
+  wait(ticksToTap());
+  tapScreen(slotPosition(level_.screen, weapon));
+  wait(limits_.chooseTicks);
 }
 
 bool Hands::canTap(Vec2 point) const {
-  return level_.app.stage.view().contains(onScreen(point)) && !covered(onScreen(point));
+  const Vec2 there = onScreen(point);
+  return level_.app.stage.view().contains(there) &&
+         !eyes_.seen().covered(there, limits_.tapScatter) && !keptClear(point);
 }
 
-void Hands::tap(Vec2 point) { driver_.tap(onScreen(point)); }
+bool Hands::keptClear(Vec2 point) const {
+  return std::ranges::any_of(clear_, [&](const Clear& clear) {
+    return clear.until > eyes_.now() && clear.area.contains(point);
+  });
+}
 
-Vec2 Hands::onScreen(Vec2 point) const { return level_.levelBox->toScreen()(point); }
+void Hands::keepClear(const Rect& area, int ticks) {
+  std::erase_if(clear_, [&](const Clear& clear) { return clear.until <= eyes_.now(); });
+  clear_.push_back({area, eyes_.now() + ticks});
+}
 
-bool Hands::covered(Vec2 screenPoint) const {
-  return takesTouchAt(*level_.UI, screenPoint) || takesTouchAt(*level_.WeaponGroup, screenPoint) ||
-         takesTouchAt(*level_.OtherGroup, screenPoint);
+int Hands::ticksToTap() const {
+  return std::max(lastTap_ + limits_.tapInterval() - eyes_.now(), 0);
+}
+
+void Hands::tap(Vec2 point) {
+  wait(ticksToTap());
+  tapScreen(onScreen(point));
+}
+
+Vec2 Hands::onScreen(Vec2 point) const { return eyes_.seen().levelToScreen(point); }
+
+void Hands::tapScreen(Vec2 point) {
+  std::uniform_real_distribution<float> share(0, 1);
+  const float off = limits_.tapScatter * std::sqrt(share(random_));
+  const float angle = 2 * std::numbers::pi_v<float> * share(random_);
+  driver_.tap(point + Vec2{std::cos(angle), std::sin(angle)} * off);
+  lastTap_ = eyes_.now();
 }
 
 }  // namespace pellmire

@@ -1,37 +1,63 @@
 #pragma once
 
 #include <functional>
+#include <random>
+#include <vector>
 
+#include "tools/bot/limits.h"
+#include "tools/bot/sight.h"
 #include "tools/driver/driver.h"
 
 namespace pellmire {
 
-/// The bot's fingers. Each gesture takes the time that a quick player needs for it.
+/// The bot's fingers. Each gesture takes the time that the limits give it, and they find the level
+/// where the eyes last saw it.
 class Hands {
  public:
-  /// `afterTick` runs after every tick that passes.
-  Hands(Driver& driver, std::function<void()> afterTick);
+  /// `afterTick` runs after every tick that passes, and has the eyes look.
+  Hands(Driver& driver, const Eyes& eyes, const Limits& limits, std::function<void()> afterTick);
 
   void wait(int ticks = 1);
 
   /// Pinches until the level is as small as it goes.
   void zoomOut();
-  /// Drags a point of the level towards the middle of the screen.
-  void panTo(Vec2 point);
+  /// Drags a point of the level towards the middle of the screen, and looks where it went.
+  /// Returns at once, false, if no drag that the level's edges allow would let it be tapped.
+  bool panTo(Vec2 point);
   /// Taps the weapon's button.
   void choose(Weapon weapon);
 
-  /// Whether a point of the level is on the screen, and under no button and no bubble.
+  /// Whether a point of the level is on the screen, and no tap at it could go to a button or a
+  /// bubble, or to what the hands have just put there.
   bool canTap(Vec2 point) const;
+  /// Keeps taps off an area of the level for so many ticks, as for something that will take
+  /// touches there before the eyes can show it.
+  void keepClear(const Rect& area, int ticks);
+  /// Whether the point is in such an area, where no pan helps.
+  bool keptClear(Vec2 point) const;
+  /// Ticks until the finger may tap again.
+  int ticksToTap() const;
+  /// Taps the level as soon as the finger may.
   void tap(Vec2 point);
 
  private:
+  struct Clear {
+    Rect area;
+    int until;  ///< Tick.
+  };
+
   Vec2 onScreen(Vec2 point) const;
-  bool covered(Vec2 screenPoint) const;
+  /// Taps a point of the screen, up to the scatter off.
+  void tapScreen(Vec2 point);
 
   Driver& driver_;
   const Level& level_;
+  const Eyes& eyes_;
+  Limits limits_;
   std::function<void()> afterTick_;
+  std::mt19937 random_;
+  std::vector<Clear> clear_;
+  int lastTap_ = -ticksPerSecond;
 };
 
 }  // namespace pellmire
