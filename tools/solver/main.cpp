@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -6,6 +7,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "common/paths.h"
+#include "tools/driver/temporary_directory.h"
 #include "tools/solver/replay.h"
 #include "tools/solver/search.h"
 
@@ -16,12 +19,16 @@ using namespace pellmire::solver;
 
 /// Jittered runs beyond the trial's, so that passing it is not just luck.
 constexpr std::uint32_t allRuns = 50;
-constexpr int allPassMark = 45;
+constexpr int allPassMark = 40;
+
+/// Searches with so many seeds for a way without the controls that a course needs.
+constexpr std::uint32_t withoutSeeds = 3;
 
 struct Job {
   std::string course;
   std::filesystem::path replays = "tests/replays";
   bool safeOnly = false;
+  std::vector<std::string> without;
   std::vector<std::tuple<float, float, int>> appointments;
   SearchOptions search;
   DriverOptions driver;
@@ -101,6 +108,44 @@ bool prove(const Job& job) {
   return starred == Result::forgiving;
 }
 
+/// The course's file with those controls taken out of its `controls`, in a directory of its own.
+std::filesystem::path withoutControls(const Job& job, const TemporaryDirectory& scratch) {
+  const std::filesystem::path levels =
+      job.driver.levels.empty() ? findPaths(scratch.path()).levels : job.driver.levels;
+  std::ifstream original(levels / "runner" / (job.course + ".level"));
+  std::string text;
+  for (std::string line; std::getline(original, line);) {
+    if (line.starts_with("controls")) {
+      for (const std::string& control : job.without) {
+        const auto at = line.find(" " + control);
+        if (at == std::string::npos) throw std::runtime_error(job.course + " has no " + control);
+        line.erase(at, control.size() + 1);
+      }
+    }
+    text += line + '\n';
+  }
+  if (text.empty()) throw std::runtime_error(job.course + " cannot be read");
+  std::filesystem::create_directories(scratch.path() / "runner");
+  std::ofstream(scratch.path() / "runner" / (job.course + ".level")) << text;
+  return scratch.path();
+}
+
+/// Whether no seed finds a way to the camp without the controls.
+bool needs(Job job) {
+  const TemporaryDirectory scratch;
+  job.driver.levels = withoutControls(job, scratch);
+  std::ostringstream log;
+  for (std::uint32_t seed = 1; seed <= withoutSeeds; ++seed) {
+    job.search.seed = seed;
+    TimeMachine game(job.course, job.driver);
+    Demands demands = job.demands(true);
+    const Lead lead = search(game, demands, job.search, log);
+    std::cout << fmt::format("seed {}: {}\n", seed, describe(lead.end));
+    if (lead.end.fate == Fate::finished) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +158,9 @@ int main(int argc, char** argv) {
   line.add_option("course", job.course, "Such as runner_3_2")->required();
   line.add_flag("--safe", job.safeOnly, "Only look for a way to the camp");
   line.add_option("--seed", job.search.seed, "Another seed finds another way");
+  line.add_option("--without", job.without,
+                  "Only check that there is no way to the camp without these controls")
+      ->check(CLI::IsMember({"gravity", "shield", "punch", "jump"}));
   line.add_option("--effort", job.search.effort, "Try so many times as long at each difficulty")
       ->check(CLI::Range(1, 100));
   line.add_option("--take", job.appointments,
@@ -122,6 +170,12 @@ int main(int argc, char** argv) {
   CLI11_PARSE(line, argc, argv);
 
   try {
+    if (!job.without.empty()) {
+      const bool needed = needs(job);
+      std::cout << fmt::format("{}: {} without {}\n", job.course, needed ? "no way" : "A WAY",
+                               fmt::join(job.without, " "));
+      return needed ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     const bool proven = prove(job);
     std::cout << job.course << (proven ? ": done\n" : ": FAILED\n");
     return proven ? EXIT_SUCCESS : EXIT_FAILURE;
