@@ -9,6 +9,7 @@
 
 #include "common/paths.h"
 #include "tools/driver/temporary_directory.h"
+#include "tools/solver/harden.h"
 #include "tools/solver/replay.h"
 #include "tools/solver/search.h"
 
@@ -28,6 +29,7 @@ struct Job {
   std::string course;
   std::filesystem::path replays = "tests/replays";
   bool safeOnly = false;
+  bool hardenOnly = false;
   std::vector<std::string> without;
   std::vector<std::tuple<float, float, int>> appointments;
   SearchOptions search;
@@ -84,15 +86,9 @@ bool passesTrial(TimeMachine& game, const std::string& replay) {
 
 enum class Result { unsolved, delicate, forgiving };
 
-Result solve(const Job& job, bool safe) {
-  std::cout << job.course << (safe ? ": just to the camp" : ": for three stars") << std::endl;
-  TimeMachine game(job.course, job.driver);
-  Demands demands = job.demands(safe);
-  const Lead lead = search(game, demands, job.search, std::cout);
-  if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
-    return Result::unsolved;
-
-  const std::string replay = writeReplay(game.attempt().level(), game.play(lead.plan, {}), !safe);
+/// Writes the plan as the course's replay and tells whether a person can play it.
+Result keep(const Job& job, TimeMachine& game, const Plan& plan, bool safe) {
+  const std::string replay = writeReplay(game.attempt().level(), game.play(plan, {}), !safe);
   std::filesystem::create_directories(job.replays);
   if (!(std::ofstream(job.file(safe)) << job.guidance() << replay << std::flush)) {
     throw std::runtime_error(job.file(safe).string() + " cannot be written");
@@ -101,9 +97,33 @@ Result solve(const Job& job, bool safe) {
   return passesTrial(game, replay) ? Result::forgiving : Result::delicate;
 }
 
+Result solve(const Job& job, bool safe) {
+  std::cout << job.course << (safe ? ": just to the camp" : ": for three stars") << std::endl;
+  TimeMachine game(job.course, job.driver);
+  Demands demands = job.demands(safe);
+  const Lead lead = search(game, demands, job.search, std::cout);
+  if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
+    return Result::unsolved;
+  return keep(job, game, lead.plan, safe);
+}
+
+/// Moves the presses of the course's finishing replay to where unsteady hands fare better.
+bool harden(const Job& job) {
+  const bool safe = exists(job.file(true));
+  std::ifstream script(job.file(safe));
+  if (!script) throw std::runtime_error(job.file(safe).string() + " cannot be read");
+  std::cout << job.course << ": hardening " << job.file(safe).string() << std::endl;
+  TimeMachine game(job.course, job.driver);
+  const Plan plan = harden(game, readReplay(script), std::cout);
+  return keep(job, game, plan, true) == Result::forgiving;
+}
+
 bool prove(const Job& job) {
   const Result starred = job.safeOnly ? Result::delicate : solve(job, false);
-  if (starred == Result::delicate) return solve(job, true) == Result::forgiving;
+  if (starred == Result::delicate) {
+    const Result safe = solve(job, true);
+    return safe == Result::forgiving || (safe == Result::delicate && harden(job));
+  }
   if (starred == Result::forgiving) std::filesystem::remove(job.file(true));
   return starred == Result::forgiving;
 }
@@ -157,6 +177,9 @@ int main(int argc, char** argv) {
       "tight. In it, kakashkaRunner is a pile, boom a cannonball and explode a present.");
   line.add_option("course", job.course, "Such as runner_3_2")->required();
   line.add_flag("--safe", job.safeOnly, "Only look for a way to the camp");
+  line.add_flag(
+      "--harden", job.hardenOnly,
+      "Only move the presses of the finishing replay to where unsteady hands fare better");
   line.add_option("--seed", job.search.seed, "Another seed finds another way");
   line.add_option("--without", job.without,
                   "Only check that there is no way to the camp without these controls")
@@ -176,7 +199,7 @@ int main(int argc, char** argv) {
                                fmt::join(job.without, " "));
       return needed ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    const bool proven = prove(job);
+    const bool proven = job.hardenOnly ? harden(job) : prove(job);
     std::cout << job.course << (proven ? ": done\n" : ": FAILED\n");
     return proven ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
