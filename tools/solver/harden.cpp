@@ -30,7 +30,8 @@ class Hardener {
 
   Plan run() {
     Record record = judge(plan_);
-    log_ << fmt::format("  hardening: {} of {} hands reach the camp\n", record.finished, handCount);
+    log_ << fmt::format("  hardening: {} of {} hands reach the camp\n", record.finished, handCount)
+         << std::flush;
     while (record.finished < handCount && improveOne(record)) continue;
     return plan_;
   }
@@ -102,7 +103,8 @@ class Hardener {
     plan_ = candidates[static_cast<std::size_t>(best - finished.begin())];
     record = judge(plan_);
     log_ << fmt::format("  hardening: press {} moved, {} of {} hands reach the camp\n", index,
-                        record.finished, handCount);
+                        record.finished, handCount)
+         << std::flush;
     return true;
   }
 
