@@ -11,9 +11,11 @@ namespace {
 
 /// The hands that judge a plan: seeds that neither the trial nor the tests use.
 constexpr std::uint32_t firstHand = 101;
-constexpr int handCount = 60;
+constexpr int handCount = 120;
+/// A move must win over so many more hands, so that it does not just suit these.
+constexpr int leastGain = 2;
 /// The most ticks by which a press or its release is moved.
-constexpr int reach = 3;
+constexpr int reach = 5;
 /// A press made so many ticks or fewer before a hand came to grief is suspected of it.
 constexpr int suspicion = 45;
 
@@ -99,7 +101,7 @@ class Hardener {
       }
     }
     const auto best = std::ranges::max_element(finished);
-    if (best == finished.end() || *best <= record.finished) return false;
+    if (best == finished.end() || *best < record.finished + leastGain) return false;
     plan_ = candidates[static_cast<std::size_t>(best - finished.begin())];
     record = judge(plan_);
     log_ << fmt::format("  hardening: press {} moved, {} of {} hands reach the camp\n", index,
