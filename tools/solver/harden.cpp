@@ -73,17 +73,31 @@ class Hardener {
                                [&](std::size_t index) { return improve(index, record); });
   }
 
-  /// The plan with the press moved in each way that a player could still play on time.
+  /// The plan with the press moved in each way, or held on through the next press of its button,
+  /// as a person could still play it on time.
   std::vector<Plan> variants(std::size_t index) {
     std::vector<Plan> variants;
+    const auto keep = [&](Plan variant) {
+      if (!unhurried(variant)) return;
+      if (game_.play(variant, {.fairPlay = true}).back().fate != Fate::finished) return;
+      variants.push_back(std::move(variant));
+    };
     for (const Grip grip : grips) {
       for (int shift = -reach; shift <= reach; ++shift) {
         Plan variant = plan_;
         variant[index].shift(grip, shift);
-        if (shift == 0 || !unhurried(variant)) continue;
-        if (game_.play(variant, {.fairPlay = true}).back().fate != Fate::finished) continue;
-        variants.push_back(std::move(variant));
+        if (shift != 0) keep(std::move(variant));
       }
+    }
+    // One long glide in place of a jump, a landing and a second jump.
+    const auto next =
+        std::find_if(plan_.begin() + static_cast<std::ptrdiff_t>(index) + 1, plan_.end(),
+                     [&](const Press& press) { return press.control == plan_[index].control; });
+    if (next != plan_.end()) {
+      Plan merged = plan_;
+      merged[index].up = next->up;
+      merged.erase(merged.begin() + (next - plan_.begin()));
+      keep(std::move(merged));
     }
     return variants;
   }
