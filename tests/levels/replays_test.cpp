@@ -36,6 +36,9 @@ Plan readFairPlan(const std::string& course, const std::filesystem::path& file) 
   return plan;
 }
 
+/// Seeds of their own, so that a replay is not fitted to the solver's trial.
+constexpr std::uint32_t firstSeed = 1001;
+
 void expectForgiving(const std::string& course) {
   Plan plan = readFairPlan(course, replayOf(course));
   if (const auto safe = replayOf(course, ".safe.drive"); exists(safe)) {
@@ -44,7 +47,7 @@ void expectForgiving(const std::string& course) {
 
   int finished = 0;
   std::string failures;
-  for (std::uint32_t seed = 1; seed <= trialRuns; ++seed) {
+  for (std::uint32_t seed = firstSeed; seed < firstSeed + trialRuns; ++seed) {
     const Moment end = Attempt(course).play(jittered(plan, seed));
     if (end.fate == Fate::finished) {
       ++finished;

@@ -21,7 +21,7 @@ Plan Crowd::Hand::version(Plan plan) const {
   Dice dice(seed);
   for (Press& press : plan) {
     for (int* tick : {&press.down, &press.up}) {
-      const int error = dice.chance(50) ? 1 : -1;
+      const int error = dice.between(1, handSpread) * (dice.chance(50) ? 1 : -1);
       if (*tick > since) *tick += error;
     }
   }

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -6,6 +7,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "common/paths.h"
+#include "tools/driver/temporary_directory.h"
+#include "tools/solver/harden.h"
 #include "tools/solver/replay.h"
 #include "tools/solver/search.h"
 
@@ -16,12 +20,17 @@ using namespace pellmire::solver;
 
 /// Jittered runs beyond the trial's, so that passing it is not just luck.
 constexpr std::uint32_t allRuns = 50;
-constexpr int allPassMark = 45;
+constexpr int allPassMark = 40;
+
+/// Searches with so many seeds for a way without the controls that a course needs.
+constexpr std::uint32_t withoutSeeds = 3;
 
 struct Job {
   std::string course;
   std::filesystem::path replays = "tests/replays";
   bool safeOnly = false;
+  bool hardenOnly = false;
+  std::vector<std::string> without;
   std::vector<std::tuple<float, float, int>> appointments;
   SearchOptions search;
   DriverOptions driver;
@@ -77,15 +86,9 @@ bool passesTrial(TimeMachine& game, const std::string& replay) {
 
 enum class Result { unsolved, delicate, forgiving };
 
-Result solve(const Job& job, bool safe) {
-  std::cout << job.course << (safe ? ": just to the camp" : ": for three stars") << std::endl;
-  TimeMachine game(job.course, job.driver);
-  Demands demands = job.demands(safe);
-  const Lead lead = search(game, demands, job.search, std::cout);
-  if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
-    return Result::unsolved;
-
-  const std::string replay = writeReplay(game.attempt().level(), game.play(lead.plan, {}), !safe);
+/// Writes the plan as the course's replay and tells whether a person can play it.
+Result keep(const Job& job, TimeMachine& game, const Plan& plan, bool safe) {
+  const std::string replay = writeReplay(game.attempt().level(), game.play(plan, {}), !safe);
   std::filesystem::create_directories(job.replays);
   if (!(std::ofstream(job.file(safe)) << job.guidance() << replay << std::flush)) {
     throw std::runtime_error(job.file(safe).string() + " cannot be written");
@@ -94,11 +97,73 @@ Result solve(const Job& job, bool safe) {
   return passesTrial(game, replay) ? Result::forgiving : Result::delicate;
 }
 
+Result solve(const Job& job, bool safe) {
+  std::cout << job.course << (safe ? ": just to the camp" : ": for three stars") << std::endl;
+  TimeMachine game(job.course, job.driver);
+  Demands demands = job.demands(safe);
+  const Lead lead = search(game, demands, job.search, std::cout);
+  if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
+    return Result::unsolved;
+  return keep(job, game, lead.plan, safe);
+}
+
+/// Moves the presses of the course's finishing replay to where unsteady hands fare better.
+bool harden(const Job& job) {
+  const bool safe = exists(job.file(true));
+  std::ifstream script(job.file(safe));
+  if (!script) throw std::runtime_error(job.file(safe).string() + " cannot be read");
+  std::cout << job.course << ": hardening " << job.file(safe).string() << std::endl;
+  TimeMachine game(job.course, job.driver);
+  const Plan plan = harden(game, readReplay(script), std::cout);
+  return keep(job, game, plan, true) == Result::forgiving;
+}
+
 bool prove(const Job& job) {
   const Result starred = job.safeOnly ? Result::delicate : solve(job, false);
-  if (starred == Result::delicate) return solve(job, true) == Result::forgiving;
+  if (starred == Result::delicate) {
+    const Result safe = solve(job, true);
+    return safe == Result::forgiving || (safe == Result::delicate && harden(job));
+  }
   if (starred == Result::forgiving) std::filesystem::remove(job.file(true));
   return starred == Result::forgiving;
+}
+
+/// The course's file with those controls taken out of its `controls`, in a directory of its own.
+std::filesystem::path withoutControls(const Job& job, const TemporaryDirectory& scratch) {
+  const std::filesystem::path levels =
+      job.driver.levels.empty() ? findPaths(scratch.path()).levels : job.driver.levels;
+  std::ifstream original(levels / "runner" / (job.course + ".level"));
+  std::string text;
+  for (std::string line; std::getline(original, line);) {
+    if (line.starts_with("controls")) {
+      for (const std::string& control : job.without) {
+        const auto at = line.find(" " + control);
+        if (at == std::string::npos) throw std::runtime_error(job.course + " has no " + control);
+        line.erase(at, control.size() + 1);
+      }
+    }
+    text += line + '\n';
+  }
+  if (text.empty()) throw std::runtime_error(job.course + " cannot be read");
+  std::filesystem::create_directories(scratch.path() / "runner");
+  std::ofstream(scratch.path() / "runner" / (job.course + ".level")) << text;
+  return scratch.path();
+}
+
+/// Whether no seed finds a way to the camp without the controls.
+bool needs(Job job) {
+  const TemporaryDirectory scratch;
+  job.driver.levels = withoutControls(job, scratch);
+  std::ostringstream log;
+  for (std::uint32_t seed = 1; seed <= withoutSeeds; ++seed) {
+    job.search.seed = seed;
+    TimeMachine game(job.course, job.driver);
+    Demands demands = job.demands(true);
+    const Lead lead = search(game, demands, job.search, log);
+    std::cout << fmt::format("seed {}: {}\n", seed, describe(lead.end));
+    if (lead.end.fate == Fate::finished) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -112,7 +177,13 @@ int main(int argc, char** argv) {
       "tight. In it, kakashkaRunner is a pile, boom a cannonball and explode a present.");
   line.add_option("course", job.course, "Such as runner_3_2")->required();
   line.add_flag("--safe", job.safeOnly, "Only look for a way to the camp");
+  line.add_flag(
+      "--harden", job.hardenOnly,
+      "Only move the presses of the finishing replay to where unsteady hands fare better");
   line.add_option("--seed", job.search.seed, "Another seed finds another way");
+  line.add_option("--without", job.without,
+                  "Only check that there is no way to the camp without these controls")
+      ->check(CLI::IsMember({"gravity", "shield", "punch", "jump"}));
   line.add_option("--effort", job.search.effort, "Try so many times as long at each difficulty")
       ->check(CLI::Range(1, 100));
   line.add_option("--take", job.appointments,
@@ -122,7 +193,13 @@ int main(int argc, char** argv) {
   CLI11_PARSE(line, argc, argv);
 
   try {
-    const bool proven = prove(job);
+    if (!job.without.empty()) {
+      const bool needed = needs(job);
+      std::cout << fmt::format("{}: {} without {}\n", job.course, needed ? "no way" : "A WAY",
+                               fmt::join(job.without, " "));
+      return needed ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    const bool proven = job.hardenOnly ? harden(job) : prove(job);
     std::cout << job.course << (proven ? ": done\n" : ": FAILED\n");
     return proven ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {

@@ -40,7 +40,7 @@ bool unhurried(const Plan& plan) {
 Plan jittered(Plan plan, std::uint32_t seed) {
   Dice dice(seed);
   for (Press& press : plan) {
-    for (int* tick : {&press.down, &press.up}) *tick += dice.between(-1, 1);
+    for (int* tick : {&press.down, &press.up}) *tick += dice.between(-handSpread, handSpread);
   }
   return plan;
 }

@@ -14,6 +14,9 @@ inline constexpr std::array allControls{Control::gravity, Control::shield, Contr
 /// The least time, in ticks, for which a thumb holds a button or stays off it.
 constexpr int thumbTicks = 4;
 
+/// How many ticks early or late a person's press or release may come: two ticks are about 67 ms.
+constexpr int handSpread = 2;
+
 /// Which ends of a press are moved.
 struct Grip {
   bool down;
@@ -53,7 +56,8 @@ int agreeUntil(const Plan& one, const Plan& other, int limit);
 /// Whether no press or pause between presses is shorter than `thumbTicks`.
 bool unhurried(const Plan& plan);
 
-/// The plan as an unsteady hand plays it: each press and release up to a tick early or late.
+/// The plan as an unsteady hand plays it: each press and release up to `handSpread` ticks early or
+/// late.
 Plan jittered(Plan plan, std::uint32_t seed);
 
 }  // namespace pellmire::solver
