@@ -13,6 +13,9 @@ namespace {
 /// Seeds that neither the trial nor the tests use, so that the plan is not fitted to theirs.
 constexpr std::uint32_t firstSeed = 501;
 constexpr std::uint32_t runs = 150;
+/// A mishap is blamed on so many of the presses before it: a jump may fail for want of room that
+/// an earlier one took.
+constexpr int blamed = 3;
 /// How many of the presses most to blame are tried in each round.
 constexpr std::size_t suspects = 6;
 constexpr auto shifts = std::to_array({-1, 1, -2, 2});
@@ -21,7 +24,7 @@ struct Verdict {
   int finished = -1;                 ///< Of the jittered runs; -1 for a plan that is not sound.
   std::map<std::size_t, int> blame;  ///< How many runs each press may have lost.
 
-  /// The last two presses before each mishap, those of the most mishaps first.
+  /// The presses before the mishaps, those of the most mishaps first.
   std::vector<std::size_t> suspected() const {
     std::vector<std::pair<std::size_t, int>> counts(blame.begin(), blame.end());
     std::ranges::stable_sort(counts, std::greater(), &std::pair<std::size_t, int>::second);
@@ -43,11 +46,11 @@ Verdict judge(TimeMachine& game, const Plan& plan, const std::function<bool(cons
       ++verdict.finished;
       continue;
     }
-    int blamed = 0;
-    for (std::size_t press = hand.size(); press-- > 0 && blamed < 2;) {
+    int suspected = 0;
+    for (std::size_t press = hand.size(); press-- > 0 && suspected < blamed;) {
       if (hand[press].down > end.tick) continue;
       ++verdict.blame[press];
-      ++blamed;
+      ++suspected;
     }
   }
   return verdict;
