@@ -56,20 +56,25 @@ Verdict judge(TimeMachine& game, const Plan& plan, const std::function<bool(cons
   return verdict;
 }
 
-/// Moves one of the suspects if more runs get through then.
+/// Moves one of the suspects, or one end of a longer press, if more runs get through then.
 bool improve(TimeMachine& game, Plan& plan, Verdict& best,
              const std::function<bool(const Plan&)>& sound, std::ostream& log) {
   for (const std::size_t press : best.suspected()) {
-    for (const int shift : shifts) {
-      Plan moved = plan;
-      moved[press].shift({.down = true, .up = true}, shift);
-      Verdict verdict = judge(game, moved, sound);
-      if (verdict.finished <= best.finished) continue;
-      log << fmt::format("  press {} moved by {}: {} of {}", press, shift, verdict.finished, runs)
-          << std::endl;
-      plan = std::move(moved);
-      best = std::move(verdict);
-      return true;
+    for (const Grip grip : grips) {
+      for (const int shift : shifts) {
+        Plan moved = plan;
+        moved[press].shift(grip, shift);
+        Verdict verdict = judge(game, moved, sound);
+        if (verdict.finished <= best.finished) continue;
+        log << fmt::format("  press {} moved by {}{}: {} of {}", press, shift,
+                           grip.down ? grip.up ? "" : " at its start" : " at its end",
+                           verdict.finished, runs)
+            << std::endl;
+        plan = std::move(moved);
+        best = std::move(verdict);
+        return true;
+      }
+      if (plan[press].isTap()) break;
     }
   }
   return false;
