@@ -9,9 +9,9 @@
 
 #include "common/paths.h"
 #include "tools/driver/temporary_directory.h"
-#include "tools/solver/harden.h"
 #include "tools/solver/replay.h"
 #include "tools/solver/search.h"
+#include "tools/solver/steady.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Job {
   std::string course;
   std::filesystem::path replays = "tests/replays";
   bool safeOnly = false;
-  bool hardenOnly = false;
+  bool steadyOnly = false;
   std::vector<std::string> without;
   std::vector<std::tuple<float, float, int>> appointments;
   SearchOptions search;
@@ -104,26 +104,32 @@ Result solve(const Job& job, bool safe) {
   const Lead lead = search(game, demands, job.search, std::cout);
   if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
     return Result::unsolved;
-  return keep(job, game, lead.plan, safe);
+
+  const auto sound = [&](const Plan& plan) {
+    return game.play(plan, demands).back().fate == Fate::finished &&
+           (safe || game.attempt().uncollected().empty());
+  };
+  return keep(job, game, steady(game, lead.plan, sound, std::cout), safe);
 }
 
-/// Moves the presses of the course's finishing replay to where unsteady hands fare better.
-bool harden(const Job& job) {
+/// Steadies the course's finishing replay as it stands.
+bool steadyReplay(const Job& job) {
   const bool safe = exists(job.file(true));
   std::ifstream script(job.file(safe));
   if (!script) throw std::runtime_error(job.file(safe).string() + " cannot be read");
-  std::cout << job.course << ": hardening " << job.file(safe).string() << std::endl;
+  std::cout << job.course << ": steadying " << job.file(safe).string() << std::endl;
   TimeMachine game(job.course, job.driver);
-  const Plan plan = harden(game, readReplay(script), std::cout);
-  return keep(job, game, plan, true) == Result::forgiving;
+  const Demands demands = job.demands(true);
+  const auto sound = [&](const Plan& plan) {
+    return game.play(plan, demands).back().fate == Fate::finished;
+  };
+  return keep(job, game, steady(game, readReplay(script), sound, std::cout), true) ==
+         Result::forgiving;
 }
 
 bool prove(const Job& job) {
   const Result starred = job.safeOnly ? Result::delicate : solve(job, false);
-  if (starred == Result::delicate) {
-    const Result safe = solve(job, true);
-    return safe == Result::forgiving || (safe == Result::delicate && harden(job));
-  }
+  if (starred == Result::delicate) return solve(job, true) == Result::forgiving;
   if (starred == Result::forgiving) std::filesystem::remove(job.file(true));
   return starred == Result::forgiving;
 }
@@ -178,7 +184,7 @@ int main(int argc, char** argv) {
   line.add_option("course", job.course, "Such as runner_3_2")->required();
   line.add_flag("--safe", job.safeOnly, "Only look for a way to the camp");
   line.add_flag(
-      "--harden", job.hardenOnly,
+      "--steady", job.steadyOnly,
       "Only move the presses of the finishing replay to where unsteady hands fare better");
   line.add_option("--seed", job.search.seed, "Another seed finds another way");
   line.add_option("--without", job.without,
@@ -199,7 +205,7 @@ int main(int argc, char** argv) {
                                fmt::join(job.without, " "));
       return needed ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    const bool proven = job.hardenOnly ? harden(job) : prove(job);
+    const bool proven = job.steadyOnly ? steadyReplay(job) : prove(job);
     std::cout << job.course << (proven ? ": done\n" : ": FAILED\n");
     return proven ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
