@@ -37,10 +37,10 @@ bool unhurried(const Plan& plan) {
   return true;
 }
 
-Plan jittered(Plan plan, std::uint32_t seed) {
+Plan jittered(Plan plan, std::uint32_t seed, int spread) {
   Dice dice(seed);
   for (Press& press : plan) {
-    for (int* tick : {&press.down, &press.up}) *tick += dice.between(-handSpread, handSpread);
+    for (int* tick : {&press.down, &press.up}) *tick += dice.between(-spread, spread);
   }
   return plan;
 }

@@ -61,8 +61,8 @@ int agreeUntil(const Plan& one, const Plan& other, int limit);
 /// Whether no press or pause between presses is shorter than `thumbTicks`.
 bool unhurried(const Plan& plan);
 
-/// The plan as an unsteady hand plays it: each press and release up to `handSpread` ticks early or
+/// The plan as an unsteady hand plays it: each press and release up to `spread` ticks early or
 /// late.
-Plan jittered(Plan plan, std::uint32_t seed);
+Plan jittered(Plan plan, std::uint32_t seed, int spread = handSpread);
 
 }  // namespace pellmire::solver
