@@ -11,6 +11,7 @@
 #include "tools/driver/temporary_directory.h"
 #include "tools/solver/replay.h"
 #include "tools/solver/search.h"
+#include "tools/solver/steady.h"
 
 namespace {
 
@@ -92,7 +93,12 @@ Result solve(const Job& job, bool safe) {
   if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
     return Result::unsolved;
 
-  const std::string replay = writeReplay(game.attempt().level(), game.play(lead.plan, {}), !safe);
+  const auto sound = [&](const Plan& plan) {
+    return game.play(plan, demands).back().fate == Fate::finished &&
+           (safe || game.attempt().uncollected().empty());
+  };
+  const Plan plan = steady(game, lead.plan, sound, std::cout);
+  const std::string replay = writeReplay(game.attempt().level(), game.play(plan, {}), !safe);
   std::filesystem::create_directories(job.replays);
   if (!(std::ofstream(job.file(safe)) << job.guidance() << replay << std::flush)) {
     throw std::runtime_error(job.file(safe).string() + " cannot be written");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,10 @@ constexpr int thumbTicks = 4;
 /// How many ticks early or late a person's press or release may come: two ticks are about 67 ms.
 constexpr int handSpread = 2;
 
+/// The least time for which the solver holds a button or leaves it, so that a hand that is
+/// `handSpread` ticks off at both ends still presses, and presses twice.
+constexpr int steadyTicks = std::max(thumbTicks, 2 * handSpread + 1);
+
 /// Which ends of a press are moved.
 struct Grip {
   bool down;
@@ -33,7 +38,7 @@ struct Press {
 
   /// Whether it changes the runner's path.
   bool steers() const { return control == Control::jump || control == Control::gravity; }
-  bool isTap() const { return up - down <= thumbTicks; }
+  bool isTap() const { return up - down <= steadyTicks; }
   void shift(Grip grip, int ticks) {
     if (grip.down) down += ticks;
     if (grip.up) up += ticks;

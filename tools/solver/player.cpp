@@ -23,8 +23,8 @@ Player::Player(const Attempt& attempt, Plan& plan, std::uint32_t seed)
   if (!canGlide() || !attempt_.now().held(Control::jump)) return;
   Press& held = *lastPress(Control::jump);
   const int longer = dice_.chance(60) ? dice_.between(0, 8) : glideTicks();
-  held.up = std::max(held.down + thumbTicks, tick() + longer);
-  nextMove_ = held.up + dice_.between(thumbTicks, 24);
+  held.up = std::max(held.down + steadyTicks, tick() + longer);
+  nextMove_ = held.up + dice_.between(steadyTicks, 24);
   --movesLeft_;
 }
 
@@ -42,14 +42,14 @@ Press* Player::lastPress(Control control) {
 
 bool Player::rested(Control control) {
   const Press* last = lastPress(control);
-  return !last || last->up + thumbTicks <= tick();
+  return !last || last->up + steadyTicks <= tick();
 }
 
 void Player::press(Control control, int ticks) {
   plan_.push_back({control, tick(), tick() + ticks});
 }
 
-int Player::glideTicks() { return dice_.between(thumbTicks, dice_.chance(85) ? 35 : 200); }
+int Player::glideTicks() { return dice_.between(steadyTicks, dice_.chance(85) ? 35 : 200); }
 
 void Player::move() {
   if (!rested(Control::jump) || !rested(Control::gravity)) return;
@@ -57,14 +57,14 @@ void Player::move() {
     const bool flips = attempt_.canFlip() && dice_.chance(30);
     const bool holdsOn = !flips && canGlide() && dice_.chance(25);
     press(flips ? Control::gravity : Control::jump,
-          holdsOn ? Record::gliding + glideTicks() : thumbTicks);
+          holdsOn ? Record::gliding + glideTicks() : steadyTicks);
   } else if (canGlide() && opensParachute_ && runner()->status == Status::letit) {
     press(Control::jump, glideTicks());
   } else {
     nextMove_ = tick() + dice_.between(1, 6);
     return;
   }
-  nextMove_ = plan_.back().up + dice_.between(thumbTicks, 30);
+  nextMove_ = plan_.back().up + dice_.between(steadyTicks, 30);
   --movesLeft_;
 }
 
@@ -84,7 +84,7 @@ void Player::shieldOnSight() {
 
 void Player::punchOnSight() {
   const Rect zone{0, -punchZone_.height / 2, punchZone_.width, punchZone_.height};
-  if (rested(Control::punch) && sees(isBird, zone)) press(Control::punch, thumbTicks);
+  if (rested(Control::punch) && sees(isBird, zone)) press(Control::punch, steadyTicks);
 }
 
 }  // namespace pellmire::solver

@@ -110,7 +110,7 @@ class Polisher {
   }
 
   void shorten() {
-    const int spare = press().up - press().down - thumbTicks;
+    const int spare = press().up - press().down - steadyTicks;
     if (spare > 0 && press().steers()) adopt(shifted({.down = false, .up = true}, -spare));
   }
 
