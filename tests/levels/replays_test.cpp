@@ -43,8 +43,7 @@ constexpr std::uint32_t firstSeed = 1001;
 
 /// Courses for which no replay yet finishes with hands two ticks off: they are held to hands one
 /// tick off.
-constexpr auto stillTight = std::to_array<std::string_view>(
-    {"runner_4_3", "runner_7_1", "runner_7_3", "runner_8_1", "runner_8_3"});
+constexpr auto stillTight = std::to_array<std::string_view>({"runner_4_3"});
 
 void expectForgiving(const std::string& course) {
   Plan plan = readFairPlan(course, replayOf(course));
