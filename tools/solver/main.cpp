@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "common/paths.h"
@@ -30,6 +31,7 @@ struct Job {
   std::filesystem::path replays = "tests/replays";
   bool safeOnly = false;
   bool steadyOnly = false;
+  bool trialOnly = false;
   std::vector<std::string> without;
   std::vector<std::tuple<float, float, int>> appointments;
   SearchOptions search;
@@ -105,8 +107,10 @@ Result solve(const Job& job, bool safe) {
   if (lead.end.fate != Fate::finished || (!safe && !collectsAll(game, lead.plan)))
     return Result::unsolved;
 
-  const auto sound = [&](const Plan& plan) {
-    return game.play(plan, demands).back().fate == Fate::finished &&
+  const auto sound = [&](const Plan& plan, bool fairPlay) {
+    Demands judged = demands;
+    judged.fairPlay = fairPlay;
+    return game.play(plan, judged).back().fate == Fate::finished &&
            (safe || game.attempt().uncollected().empty());
   };
   return keep(job, game, steady(game, lead.plan, sound, std::cout), safe);
@@ -119,12 +123,26 @@ bool steadyReplay(const Job& job) {
   if (!script) throw std::runtime_error(job.file(safe).string() + " cannot be read");
   std::cout << job.course << ": steadying " << job.file(safe).string() << std::endl;
   TimeMachine game(job.course, job.driver);
-  const Demands demands = job.demands(true);
-  const auto sound = [&](const Plan& plan) {
+  const auto sound = [&](const Plan& plan, bool fairPlay) {
+    Demands demands = job.demands(true);
+    demands.fairPlay = fairPlay;
     return game.play(plan, demands).back().fate == Fate::finished;
   };
   return keep(job, game, steady(game, readReplay(script), sound, std::cout), true) ==
          Result::forgiving;
+}
+
+/// Plays the course's finishing replay, as it stands, with unsteady hands.
+bool tryReplay(const Job& job) {
+  const bool safe = exists(job.file(true));
+  std::ifstream script(job.file(safe));
+  if (!script) throw std::runtime_error(job.file(safe).string() + " cannot be read");
+  std::cout << job.course << ": trying " << job.file(safe).string() << std::endl;
+  TimeMachine game(job.course, job.driver);
+  const std::string replay(std::istreambuf_iterator<char>(script), {});
+  std::istringstream written(replay);
+  std::cout << "  as written: " << describe(game.play(readReplay(written), {}).back()) << '\n';
+  return passesTrial(game, replay);
 }
 
 bool prove(const Job& job) {
@@ -186,6 +204,8 @@ int main(int argc, char** argv) {
   line.add_flag(
       "--steady", job.steadyOnly,
       "Only move the presses of the finishing replay to where unsteady hands fare better");
+  line.add_flag("--trial", job.trialOnly,
+                "Only play the finishing replay with unsteady hands and tell how they fare");
   line.add_option("--seed", job.search.seed, "Another seed finds another way");
   line.add_option("--without", job.without,
                   "Only check that there is no way to the camp without these controls")
@@ -205,7 +225,9 @@ int main(int argc, char** argv) {
                                fmt::join(job.without, " "));
       return needed ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    const bool proven = job.steadyOnly ? steadyReplay(job) : prove(job);
+    const bool proven = job.trialOnly    ? tryReplay(job)
+                        : job.steadyOnly ? steadyReplay(job)
+                                         : prove(job);
     std::cout << job.course << (proven ? ": done\n" : ": FAILED\n");
     return proven ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <ostream>
+#include <string>
 
 namespace pellmire::solver {
 namespace {
@@ -19,6 +20,8 @@ constexpr int blamed = 3;
 /// How many of the presses most to blame are tried in each round.
 constexpr std::size_t suspects = 6;
 constexpr auto shifts = std::to_array({-1, 1, -2, 2});
+/// How far a press is moved at most to find the edges of its window.
+constexpr int reach = 12;
 
 struct Verdict {
   int finished = -1;                 ///< Of the jittered runs; -1 for a plan that is not sound.
@@ -35,9 +38,9 @@ struct Verdict {
   }
 };
 
-Verdict judge(TimeMachine& game, const Plan& plan, const std::function<bool(const Plan&)>& sound) {
+Verdict judge(TimeMachine& game, const Plan& plan, const Soundness& sound) {
   Verdict verdict;
-  if (!unhurried(plan) || !sound(plan)) return verdict;
+  if (!unhurried(plan) || !sound(plan, true)) return verdict;
   verdict.finished = 0;
   for (std::uint32_t seed = firstSeed; seed < firstSeed + runs; ++seed) {
     const Plan hand = jittered(plan, seed);
@@ -57,8 +60,8 @@ Verdict judge(TimeMachine& game, const Plan& plan, const std::function<bool(cons
 }
 
 /// Moves one of the suspects, or one end of a longer press, if more runs get through then.
-bool improve(TimeMachine& game, Plan& plan, Verdict& best,
-             const std::function<bool(const Plan&)>& sound, std::ostream& log) {
+bool improve(TimeMachine& game, Plan& plan, Verdict& best, const Soundness& sound,
+             std::ostream& log) {
   for (const std::size_t press : best.suspected()) {
     for (const Grip grip : grips) {
       for (const int shift : shifts) {
@@ -80,10 +83,60 @@ bool improve(TimeMachine& game, Plan& plan, Verdict& best,
   return false;
 }
 
+/// How far the grip may move the press, each way, with the rest of the plan as it is.
+struct Window {
+  int early = 0;
+  int late = 0;
+
+  int middle() const { return (early + late) / 2; }
+};
+
+Window windowOf(const Plan& plan, std::size_t press, Grip grip,
+                const std::function<bool(const Plan&)>& works) {
+  const auto edge = [&](int step) {
+    int last = 0;
+    for (int shift = step; std::abs(shift) <= reach; shift += step) {
+      Plan moved = plan;
+      moved[press].shift(grip, shift);
+      if (!unhurried(moved) || !works(moved)) break;
+      last = shift;
+    }
+    return last;
+  };
+  return {edge(-1), edge(1)};
+}
+
+/// Holds each tap long enough that no hand loses it, and puts each press, and each end of a
+/// longer one, as near the middle of the ticks where it works as fair play allows. A press near
+/// the edge of its window fails whenever a hand errs that way; how far a press may move hardly
+/// depends on the others, since the runner keeps its pace whatever it does.
+void centre(Plan& plan, const Soundness& sound, std::ostream& log) {
+  constexpr auto names = std::to_array({"", "gravity", "shield", "punch", "jump"});
+  const auto fair = [&](const Plan& moved) { return sound(moved, true); };
+  const auto played = [&](const Plan& moved) { return sound(moved, false); };
+  for (std::size_t press = 0; press < plan.size(); ++press) {
+    Plan longer = plan;
+    longer[press].up = std::max(longer[press].up, longer[press].down + steadyTicks);
+    if (unhurried(longer) && fair(longer)) plan = std::move(longer);
+    std::string widths;
+    for (const Grip grip : grips) {
+      const Window window = windowOf(plan, press, grip, played);
+      const Window allowed = windowOf(plan, press, grip, fair);
+      plan[press].shift(grip, std::clamp(window.middle(), allowed.early, allowed.late));
+      widths += fmt::format(" {}", window.late - window.early + 1);
+      if (plan[press].isTap()) break;
+    }
+    log << fmt::format("  press {}, {} at {} to {}: window{}", press,
+                       names[static_cast<std::size_t>(plan[press].control)], plan[press].down,
+                       plan[press].up, widths)
+        << std::endl;
+  }
+}
+
 }  // namespace
 
-Plan steady(TimeMachine& game, Plan plan, const std::function<bool(const Plan&)>& sound,
-            std::ostream& log) {
+Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, std::ostream& log) {
+  if (sound(plan, true)) centre(plan, sound, log);
   Verdict best = judge(game, plan, sound);
   log << fmt::format("steadying: {} of {} jittered runs finish", best.finished, runs) << std::endl;
   while (best.finished >= 0 && best.finished < static_cast<int>(runs) &&

@@ -7,10 +7,13 @@
 
 namespace pellmire::solver {
 
+/// Whether the plan does what is wanted of it; with `fairPlay`, also without a jump or flip off
+/// nothing.
+using Soundness = std::function<bool(const Plan&, bool fairPlay)>;
+
 /// Moves presses, or the ends of longer ones, by a tick or two to where unsteady hands get through
 /// most often, as judged by jittered runs with seeds of their own. A moved plan must still be
 /// `sound`.
-Plan steady(TimeMachine& game, Plan plan, const std::function<bool(const Plan&)>& sound,
-            std::ostream& log);
+Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, std::ostream& log);
 
 }  // namespace pellmire::solver
