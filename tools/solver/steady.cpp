@@ -98,7 +98,7 @@ Window windowOf(const Plan& plan, std::size_t press, Grip grip,
     for (int shift = step; std::abs(shift) <= reach; shift += step) {
       Plan moved = plan;
       moved[press].shift(grip, shift);
-      if (!unhurried(moved) || !works(moved)) break;
+      if (!works(moved)) break;
       last = shift;
     }
     return last;
@@ -112,12 +112,12 @@ Window windowOf(const Plan& plan, std::size_t press, Grip grip,
 /// depends on the others, since the runner keeps its pace whatever it does.
 void centre(Plan& plan, const Soundness& sound, std::ostream& log) {
   constexpr auto names = std::to_array({"", "gravity", "shield", "punch", "jump"});
-  const auto fair = [&](const Plan& moved) { return sound(moved, true); };
+  const auto fair = [&](const Plan& moved) { return unhurried(moved) && sound(moved, true); };
   const auto played = [&](const Plan& moved) { return sound(moved, false); };
   for (std::size_t press = 0; press < plan.size(); ++press) {
     Plan longer = plan;
     longer[press].up = std::max(longer[press].up, longer[press].down + steadyTicks);
-    if (unhurried(longer) && fair(longer)) plan = std::move(longer);
+    if (fair(longer)) plan = std::move(longer);
     std::string widths;
     for (const Grip grip : grips) {
       const Window window = windowOf(plan, press, grip, played);
@@ -136,9 +136,18 @@ void centre(Plan& plan, const Soundness& sound, std::ostream& log) {
 }  // namespace
 
 Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, std::ostream& log) {
-  if (sound(plan, true)) centre(plan, sound, log);
   Verdict best = judge(game, plan, sound);
   log << fmt::format("steadying: {} of {} jittered runs finish", best.finished, runs) << std::endl;
+  if (best.finished >= 0) {
+    Plan centred = plan;
+    centre(centred, sound, log);
+    Verdict verdict = judge(game, centred, sound);
+    log << fmt::format("centred: {} of {}", verdict.finished, runs) << std::endl;
+    if (verdict.finished > best.finished) {
+      plan = std::move(centred);
+      best = std::move(verdict);
+    }
+  }
   while (best.finished >= 0 && best.finished < static_cast<int>(runs) &&
          improve(game, plan, best, sound, log))
     continue;
