@@ -116,12 +116,18 @@ Result solve(const Job& job, bool safe) {
   return keep(job, game, steady(game, lead.plan, sound, std::cout), safe);
 }
 
+/// The course's finishing replay, the `.safe.drive` where there is one, as the log names it.
+std::string finishingReplay(const Job& job, const char* doing) {
+  const std::filesystem::path file = job.file(exists(job.file(true)));
+  std::ifstream script(file);
+  if (!script) throw std::runtime_error(file.string() + " cannot be read");
+  std::cout << job.course << ": " << doing << " " << file.string() << std::endl;
+  return {std::istreambuf_iterator<char>(script), {}};
+}
+
 /// Steadies the course's finishing replay as it stands.
 bool steadyReplay(const Job& job) {
-  const bool safe = exists(job.file(true));
-  std::ifstream script(job.file(safe));
-  if (!script) throw std::runtime_error(job.file(safe).string() + " cannot be read");
-  std::cout << job.course << ": steadying " << job.file(safe).string() << std::endl;
+  std::istringstream script(finishingReplay(job, "steadying"));
   TimeMachine game(job.course, job.driver);
   const auto sound = [&](const Plan& plan, bool fairPlay) {
     Demands demands = job.demands(true);
@@ -134,14 +140,10 @@ bool steadyReplay(const Job& job) {
 
 /// Plays the course's finishing replay, as it stands, with unsteady hands.
 bool tryReplay(const Job& job) {
-  const bool safe = exists(job.file(true));
-  std::ifstream script(job.file(safe));
-  if (!script) throw std::runtime_error(job.file(safe).string() + " cannot be read");
-  std::cout << job.course << ": trying " << job.file(safe).string() << std::endl;
+  const std::string replay = finishingReplay(job, "trying");
+  std::istringstream script(replay);
   TimeMachine game(job.course, job.driver);
-  const std::string replay(std::istreambuf_iterator<char>(script), {});
-  std::istringstream written(replay);
-  std::cout << "  as written: " << describe(game.play(readReplay(written), {}).back()) << '\n';
+  std::cout << "  as written: " << describe(game.play(readReplay(script), {}).back()) << '\n';
   return passesTrial(game, replay);
 }
 
