@@ -107,9 +107,9 @@ Window windowOf(const Plan& plan, std::size_t press, Grip grip,
 }
 
 /// Holds each tap long enough that no hand loses it, and puts each press, and each end of a
-/// longer one, as near the middle of the ticks where it works as fair play allows. A press near
-/// the edge of its window fails whenever a hand errs that way; how far a press may move hardly
-/// depends on the others, since the runner keeps its pace whatever it does.
+/// longer one, as near the middle of the ticks where it works as fair play allows: a press near
+/// the edge of its window fails whenever a hand errs that way. Each window is taken with the
+/// other presses where they are, so presses close together may still fail as a pair.
 void centre(Plan& plan, const Soundness& sound, std::ostream& log) {
   constexpr auto names = std::to_array({"", "gravity", "shield", "punch", "jump"});
   const auto fair = [&](const Plan& moved) { return unhurried(moved) && sound(moved, true); };
@@ -138,7 +138,7 @@ void centre(Plan& plan, const Soundness& sound, std::ostream& log) {
 Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, std::ostream& log) {
   Verdict best = judge(game, plan, sound);
   log << fmt::format("steadying: {} of {} jittered runs finish", best.finished, runs) << std::endl;
-  if (best.finished >= 0) {
+  if (best.finished >= 0) {  // Kept only if it helps, since the windows are taken one by one.
     Plan centred = plan;
     centre(centred, sound, log);
     Verdict verdict = judge(game, centred, sound);
