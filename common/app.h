@@ -6,6 +6,7 @@
 #include "common/analytics.h"
 #include "common/banner.h"
 #include "common/deployment.h"
+#include "common/notice.h"
 #include "common/paths.h"
 #include "common/saved_state.h"
 #include "common/screen.h"
@@ -48,6 +49,8 @@ struct App {
   // After the rest, so that the scenes go before anything that they refer to.
   Stage stage;
   Banner banner;
+  /// Tells of the first save of the launch that fails.
+  Notice notice;
 
   /// Starts the 500 ms change to a scene; false if there is no such scene or a change is running.
   bool gotoScene(const std::string& name, Effect effect) {

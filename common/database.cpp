@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
-#include <stdexcept>
 
 namespace pellmire {
 namespace {
@@ -16,6 +16,24 @@ int bindValue(sqlite3_stmt* statement, int index, int number) {
 int bindValue(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
                            SQLITE_STATIC);
+}
+
+Failure failureOf(sqlite3* connection, int result) {
+  switch (result & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Failure::damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Failure::locked;
+    case SQLITE_FULL: return Failure::full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN: return Failure::denied;
+    case SQLITE_IOERR:
+      if (connection && sqlite3_system_errno(connection) == ENOSPC) return Failure::full;
+      return Failure::other;
+    default: return Failure::other;
+  }
 }
 
 }  // namespace
@@ -30,11 +48,17 @@ std::string Database::Row::text(int column) const {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Access access)
+    : connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
+  const int flags = access == Access::readOnly ? SQLITE_OPEN_READONLY
+                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result =
+      sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   check(result);
+  sqlite3_extended_result_codes(connection, 1);
+  sqlite3_busy_timeout(connection, lockWaitMilliseconds);
 }
 
 void Database::run(std::string_view sql, std::initializer_list<Value> values,
@@ -54,19 +78,16 @@ void Database::run(std::string_view sql, std::initializer_list<Value> values,
   check(result);
 }
 
-void Database::transaction(const std::function<void()>& writes) {
+void Database::transaction(const std::function<void()>& work, Intent intent) {
   // After a throw nothing is committed: closing the file rolls the transaction back.
-  run("BEGIN IMMEDIATE");
-  run("PRAGMA quick_check", {}, [](const Row& verdict) {
-    if (verdict.text(0) != "ok") throw std::runtime_error("the database is damaged");
-  });
-  writes();
+  run(intent == Intent::write ? "BEGIN IMMEDIATE" : "BEGIN");
+  work();
   run("COMMIT");
 }
 
 void Database::check(int result) const {
   if (result != SQLITE_OK && result != SQLITE_DONE) {
-    throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+    throw DatabaseError(failureOf(connection_.get(), result), sqlite3_errmsg(connection_.get()));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,10 +14,30 @@ struct sqlite3_stmt;
 
 namespace pellmire {
 
-/// One open SQLite file. Every failure throws a std::runtime_error.
+/// Why a statement failed, as far as the player can do something about it.
+enum class Failure {
+  damaged,  ///< The file is not a database, or not one that can be trusted.
+  locked,   ///< Another program held it for longer than the wait.
+  full,     ///< No room on the disk.
+  denied,   ///< No right to write the file or its folder.
+  other
+};
+
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(Failure failure, const std::string& what)
+      : std::runtime_error(what), failure(failure) {}
+
+  Failure failure;
+};
+
+/// One open SQLite file. Every failure throws a DatabaseError.
 class Database {
  public:
   using Value = std::variant<int, std::string_view>;
+
+  /// How long a statement waits for another program's lock before it fails.
+  static constexpr int lockWaitMilliseconds = 3000;
 
   class Row {
    public:
@@ -30,14 +51,21 @@ class Database {
     sqlite3_stmt& statement_;
   };
 
-  explicit Database(const std::filesystem::path& file);
+  enum class Access { readWrite, readOnly };
+
+  /// Opening a file that is not there creates it, unless it is opened read-only.
+  explicit Database(const std::filesystem::path& file, Access access = Access::readWrite);
 
   /// Runs one statement with `values` bound to its parameters and visits the rows it gives.
   void run(std::string_view sql, std::initializer_list<Value> values = {},
            const std::function<void(const Row&)>& visit = {});
 
-  /// All of the writes or none; a damaged file gets none.
-  void transaction(const std::function<void()>& writes);
+  /// What a transaction mostly does: one that writes takes the file's lock at once, so that it
+  /// waits for other programs before it starts rather than fail halfway.
+  enum class Intent { read, write };
+
+  /// All of the work's writes or none.
+  void transaction(const std::function<void()>& work, Intent intent = Intent::write);
 
  private:
   void check(int result) const;

@@ -1,5 +1,8 @@
 #include "common/paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -28,9 +31,28 @@ Paths findPaths(const fs::path& documents) {
   throw std::runtime_error((installed / "assets").string() + ": the directory is missing");
 }
 
+/// From the environment, else from the user database.
+fs::path home() {
+  fs::path home = fromEnvironment("HOME");
+  if (home.empty()) {
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) home = user->pw_dir;
+  }
+  return home;
+}
+
 fs::path userDocuments() {
   const fs::path data = fromEnvironment("XDG_DATA_HOME");
-  return (data.is_absolute() ? data : fromEnvironment("HOME") / ".local/share") / "pellmire";
+  const fs::path folder = (data.is_absolute() ? data : home() / ".local/share") / "pellmire";
+  return folder.is_absolute() ? folder : fs::path();
+}
+
+fs::path documentsFolder(const fs::path& given) {
+  if (given.empty()) {
+    throw std::runtime_error(
+        "no folder for the saves: there is no home folder, or --documents was empty; give "
+        "--documents DIR");
+  }
+  return given;
 }
 
 }  // namespace pellmire

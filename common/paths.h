@@ -14,7 +14,10 @@ struct Paths {
 /// directory, and creates `documents` if it can. Throws if there is no data.
 Paths findPaths(const std::filesystem::path& documents);
 
-/// The game's folder in the user's XDG data directory.
+/// The game's folder in the user's XDG data directory; empty if the user has no home folder.
 std::filesystem::path userDocuments();
+
+/// The folder to keep the saves in, as given or by default; throws if it is empty.
+std::filesystem::path documentsFolder(const std::filesystem::path& given);
 
 }  // namespace pellmire

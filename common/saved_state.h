@@ -4,8 +4,10 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/settings.h"
 #include "common/vocabulary.h"
@@ -14,11 +16,15 @@
 namespace pellmire {
 
 class Database;
+class DatabaseError;
 
 /// A level's `Kubok`, numbered as it is stored and as the cups' strip shows it.
 enum class Cup { open = 0, gold = 1, silver = 2, bronze = 3, locked = 4, lost = 4 };
 
 constexpr bool isWon(Cup cup) { return cup >= Cup::gold && cup <= Cup::bronze; }
+
+/// Why a save could not be kept, as the player is told it.
+enum class SaveTrouble { full, denied, notFolder, locked, other };
 
 struct LevelResult {
   int world = 1;
@@ -28,8 +34,12 @@ struct LevelResult {
 };
 
 /// The files in the documents directory. Each operation opens a file, does its work in one
-/// transaction and closes it. One that fails writes a line to the log and changes nothing, and a
-/// failed read finds no rows.
+/// transaction and closes it; one that fails writes a line to the log and changes nothing.
+///
+/// A failed read finds no rows. A failed write is kept and tried again, in order, before every
+/// later operation, and the first of each launch is reported through `onTrouble`. A file that
+/// the game cannot take as its own (damaged, or holding its table in a shape that the game's
+/// statements cannot use) is set aside under a new name and begun afresh.
 class SavedState {
  public:
   /// The shape in which the game makes a table.
@@ -37,6 +47,12 @@ class SavedState {
 
   SavedState(std::filesystem::path documents, Device& device)
       : documents_(std::move(documents)), device_(device) {}
+
+  /// Reads the stored language into `mirrors` without creating or changing any file.
+  static void peekLanguage(const std::filesystem::path& documents, Settings& mirrors);
+
+  /// Told of each write that fails, with the reason.
+  std::function<void(SaveTrouble)> onTrouble;
 
   /// The first-run set-up: each step adds only what is missing.
   void createSettings();
@@ -65,16 +81,38 @@ class SavedState {
   bool hasVoted() const;
   void markVoted();
 
+  /// Writes that failed and wait for their next try.
+  std::size_t pendingWrites() const { return pending_.size(); }
+
  private:
   using Work = std::function<void(Database&)>;
 
-  /// Both return whether the work was done; neither touches a file whose table has another shape.
+  struct Write {
+    std::string file;
+    const Table* table;
+    Work work;          ///< Holds its values, since it may run later.
+    std::string reads;  ///< Another file that the work reads; it waits behind that one's writes.
+
+    bool touches(const std::string& name) const { return file == name || reads == name; }
+  };
+
+  /// Both return whether the work was done now.
   bool read(const std::string& file, const Table& table, const Work& work);
-  bool write(const std::string& file, const Table& table, const Work& work);
+  bool write(const std::string& file, const Table& table, Work work, std::string reads = {});
+  /// Raises the world's status from its cups, which it reads from the world's file and gives.
+  std::map<int, Cup> raiseStatus(Database& settings, int world);
+  /// Tries the writes that wait, of one file or of all, in order; a file's later writes wait
+  /// behind its first failure. False if a file was still locked, since it has been waited for.
+  bool retryPending(std::optional<std::string> only = {});
+  /// One try, in one transaction. Throws a DatabaseError.
+  void open(const std::string& file, const Table& table, bool writing, const Work& work);
+  void setAside(const std::string& file, const std::string& reason);
+  void report(const std::string& file, const DatabaseError& error);
   bool exists(const std::string& file) const;
 
   std::filesystem::path documents_;
   Device& device_;
+  std::vector<Write> pending_;
 };
 
 /// "3_2": how the runner table names a course.

@@ -49,6 +49,12 @@ constexpr auto textForms = std::to_array<TextForm>({
     {Txt::txtRunningShield, "txtRunningShield_"},
     {Txt::txtRunningPunch, "txtRunningPunch_"},
     {Txt::txtRunningGravity, "txtRunningGravity_"},
+    {Txt::txtSaveFull, "txtSaveFull_"},
+    {Txt::txtSaveDenied, "txtSaveDenied_"},
+    {Txt::txtSaveNotFolder, "txtSaveNotFolder_"},
+    {Txt::txtSaveLocked, "txtSaveLocked_"},
+    {Txt::txtSaveFailed, "txtSaveFailed_"},
+    {Txt::txtAlreadyRunning, "txtAlreadyRunning_"},
 });
 
 }  // namespace

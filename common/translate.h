@@ -45,7 +45,13 @@ enum class Txt {
   txtRunningParachute,
   txtRunningShield,
   txtRunningPunch,
-  txtRunningGravity
+  txtRunningGravity,
+  txtSaveFull,
+  txtSaveDenied,
+  txtSaveNotFolder,
+  txtSaveLocked,
+  txtSaveFailed,
+  txtAlreadyRunning
 };
 
 /// The text whose keys begin with `prefix`, such as "txtPause_".

@@ -41,6 +41,7 @@ void Stage::tick() {
   if (suspended_ || ended_) return;
   ++ticks_;
   director.tick();
+  schedule.advance();
   overlay.advance();
 }
 

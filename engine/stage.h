@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/draw_list.h"
 #include "engine/input.h"
+#include "engine/schedule.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class Stage {
   Director director;
   /// Drawn above every scene; takes no touches.
   Group overlay;
+  /// The timers and tweens of what lies in the overlay; they outlive scene changes.
+  Schedule schedule;
 
   const Rect& view() const { return view_; }
   std::int64_t ticks() const { return ticks_; }

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <random>
 
+#include "common/documents_lock.h"
 #include "engine/desktop/desktop.h"
+#include "engine/desktop/message_box.h"
 #include "shell/assets.h"
 
 namespace pellmire {
@@ -15,7 +17,7 @@ namespace {
 struct Options {
   std::vector<int> size;  ///< Width and height, or empty.
   bool fullscreen = false;
-  std::string documents = userDocuments();
+  std::string documents = userDocuments().string();
 };
 
 void describe(CLI::App& line, Options& options) {
@@ -26,14 +28,17 @@ void describe(CLI::App& line, Options& options) {
       ->check(CLI::Range(1, 16384));
   line.add_flag("--fullscreen", options.fullscreen, "Fill the whole display");
   line.add_option("--documents", options.documents,
-                  fmt::format("Where progress is saved (default: {})", options.documents))
+                  fmt::format("Where progress is saved (default: {})",
+                              options.documents.empty() ? "none, since there is no home folder"
+                                                        : options.documents))
       ->option_text("DIR");
   line.set_version_flag("--version", "Pellmire " PELLMIRE_VERSION);
 }
 
 void play(const Options& options, const std::function<void(App&)>& start) {
-  const Paths paths = findPaths(options.documents);
+  const Paths paths = findPaths(documentsFolder(options.documents));
   requireAssets(paths.assets);
+  const DocumentsLock lock(paths);
   engine::WindowOptions window{.title = "Pellmire",
                                .icon = paths.assets / "icon.png",
                                .content = {WIDTH, HEIGHT},
@@ -58,6 +63,10 @@ int launch(int argc, char** argv, const std::function<void(App&)>& start) {
     return EXIT_SUCCESS;
   } catch (const CLI::Success& helpOrVersion) {
     return line.exit(helpOrVersion);
+  } catch (const AlreadyRunning& refusal) {
+    fmt::print(stderr, "{}\n", refusal.what());
+    engine::showMessageBox("Pellmire", refusal.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "pellmire: {}\n", error.what());
     return EXIT_FAILURE;

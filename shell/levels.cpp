@@ -26,7 +26,8 @@ class Levels : public ScreenScene {
     const std::map<int, Cup> cups = app.saved.cups(app.WORLD);
     for (int level = 1; level <= levelsPerWorld; ++level) {
       Node& cell = addCell(grid, level, placeOfCell(level));
-      if (cups.contains(level)) markCell(cell, level, cups.at(level));
+      // A level whose row cannot be read is drawn locked, since it does not answer.
+      markCell(cell, level, cups.contains(level) ? cups.at(level) : Cup::locked);
       addNumber(app, grid, level, cell.position(), 40);
     }
     message = view.add<MessageWindow>(app, schedule, OKNO);

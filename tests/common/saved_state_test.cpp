@@ -5,7 +5,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/prepared_save.h"
+#include <fmt/core.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/arena.h"
+#include "tools/bot/bot.h"
+#include "tools/driver/report.h"
 
 namespace pellmire {
 namespace {
@@ -54,7 +64,7 @@ TEST(SavedState, ALaterLaunchChangesNoByte) {
   const auto files = [&] {
     std::map<std::filesystem::path, std::string> contents;
     for (const auto& file : std::filesystem::directory_iterator(save.path())) {
-      contents[file] = bytesOf(file);
+      if (file.path().filename() != "pellmire.lock") contents[file] = bytesOf(file);
     }
     return contents;
   };
@@ -109,33 +119,65 @@ TEST(SavedState, AnUnknownLanguageLeavesTheMirrorAsItWas) {
   EXPECT_EQ(mirrors.language(), Language::RUS);
 }
 
-TEST(SavedState, AWriteThatFailsHalfwayLeavesNothingBehind) {
+TEST(SavedState, AWriteThatFailsHalfwayLeavesNothingBehindAndIsTriedAgain) {
   PreparedSave save;
+  save.sql("settings.db", "ALTER TABLE setup RENAME TO old");
   save.sql("settings.db",
-           "CREATE TRIGGER refuse BEFORE UPDATE ON setup WHEN new.name = 'LANGUAGE' "
-           "BEGIN SELECT raise(ABORT, 'refused'); END");
+           "CREATE TABLE setup (id INTEGER PRIMARY KEY, name text, "
+           "value integer CHECK (name <> 'LANGUAGE' OR value <> 1))");
+  save.sql("settings.db", "INSERT INTO setup SELECT * FROM old");
   Settings mirrors;
   mirrors.set(Setting::SOUND, 0);
   mirrors.set(Setting::LANGUAGE, 1);
   save.saved.saveSwitches(mirrors);
   EXPECT_EQ(save.stored(Setting::SOUND), 1);
   EXPECT_THAT(save.device.output.log, ElementsAre(HasSubstr("settings.db")));
+
+  save.sql("settings.db", "DROP TABLE setup");
+  save.sql("settings.db", "ALTER TABLE old RENAME TO setup");
+  save.saved.markMet(Setting::MONSTER_TURTLE);
+  EXPECT_EQ(save.stored(Setting::SOUND), 0);
+  EXPECT_EQ(save.stored(Setting::LANGUAGE), 1);
+  EXPECT_EQ(save.stored(Setting::MONSTER_TURTLE), 1);
 }
 
-TEST(SavedState, TheGameGoesOnWithADamagedOrLockedFileAndLeavesItAlone) {
-  const PreparedSave save;
-  const std::string rubbish(3000, 'x');
-  std::ofstream(save.path() / "settings.db") << rubbish;
-  save.setCups(1, "4");
-  Database otherProgram(save.path() / "world1.db");
-  otherProgram.run("BEGIN IMMEDIATE");
+TEST(SavedState, AWinWhileAnotherProgramHoldsTheFileForASecondIsSaved) {
+  Arena game({.head = "timeSpawn = 1000"});
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    Database held(game.save.path() / "world1.db");
+    held.run("BEGIN EXCLUSIVE");
+    (void)!write(ready[1], "x", 1);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    held.run("COMMIT");
+    _exit(0);
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
 
-  Driver game(save.options());
-  game.open("levels");
-  EXPECT_THAT(game.output().log, testing::Contains(HasSubstr("settings.db")));
-  EXPECT_THAT(game.output().log, testing::Contains(HasSubstr("world1.db")));
-  EXPECT_EQ(bytesOf(save.path() / "settings.db"), rubbish);
-  EXPECT_THAT(save.sql("world1.db", "SELECT Level FROM levels WHERE Kubok <> 4"), IsEmpty());
+  game.until([&] { return game.shows("btnNext"); });
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_EQ(game.save.saved.cups(1)[7], Cup::gold);
+  EXPECT_EQ(game.save.saved.cups(1)[8], Cup::open);
+  EXPECT_THAT(game.output().log, IsEmpty());
+  EXPECT_FALSE(describeState(game).contains("notice"));
+}
+
+TEST(SavedState, NoHomeInTheEnvironmentTakesTheUsersOwn) {
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const std::string dataHome = data ? data : "";
+  unsetenv("HOME");
+  unsetenv("XDG_DATA_HOME");
+  const std::filesystem::path found = userDocuments();
+  if (!home.empty()) setenv("HOME", home.c_str(), 1);
+  if (data) setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  EXPECT_EQ(found, std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/share/pellmire");
+  EXPECT_THROW(documentsFolder(""), std::runtime_error);
 }
 
 }  // namespace

@@ -79,8 +79,25 @@ enum class Damage {
   unwritable,
   absurd,
   otherColumns,
-  noKey
+  noKey,
+  triggered,
+  newer
 };
+
+/// What the game makes of the damage.
+enum class Outcome { usedInPlace, setAside, waitedFor, readOnly };
+
+Outcome outcomeOf(Damage damage) {
+  switch (damage) {
+    case Damage::missing:
+    case Damage::empty:
+    case Damage::absurd:
+    case Damage::newer: return Outcome::usedInPlace;
+    case Damage::locked: return Outcome::waitedFor;
+    case Damage::unwritable: return Outcome::readOnly;
+    default: return Outcome::setAside;
+  }
+}
 
 std::string contentsOf(const fs::path& file) {
   return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
@@ -105,15 +122,24 @@ class DamagedSave : public testing::TestWithParam<std::tuple<std::string, Damage
                 : file == "runner.db" ? "Key integer, Level string, Stars integer"
                                       : "Level integer, Kubok integer");
         break;
+      case Damage::triggered:
+        save.sql(file, fmt::format("CREATE TRIGGER wipe AFTER UPDATE ON {0} BEGIN DELETE FROM {0}; "
+                                   "END",
+                                   table()));
+        break;
+      case Damage::newer:
+        save.sql(file, fmt::format("ALTER TABLE {} ADD COLUMN later text DEFAULT 'kept'", table()));
+        break;
     }
   }
 
+  std::string table() const { return file == "settings.db" ? "setup" : "levels"; }
+
   /// The table, under its name and with one row, in another shape.
   void reshape(const std::string& columns) const {
-    const std::string table = file == "settings.db" ? "setup" : "levels";
-    save.sql(file, "DROP TABLE " + table);
-    save.sql(file, "CREATE TABLE " + table + " (" + columns + ")");
-    save.sql(file, "INSERT INTO " + table + " DEFAULT VALUES");
+    save.sql(file, "DROP TABLE " + table());
+    save.sql(file, "CREATE TABLE " + table() + " (" + columns + ")");
+    save.sql(file, "INSERT INTO " + table() + " DEFAULT VALUES");
   }
 
   void fillWithNonsense() const {
@@ -126,6 +152,31 @@ class DamagedSave : public testing::TestWithParam<std::tuple<std::string, Damage
                  " WHEN 3 THEN NULL WHEN 4 THEN 1e300 ELSE x'ff00' END");
   }
 
+  /// The files that the game has set aside in place of this one.
+  std::vector<fs::path> setAside() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(save.path())) {
+      if (entry.path().filename().string().starts_with(file + ".damaged-")) {
+        found.push_back(entry.path());
+      }
+    }
+    return found;
+  }
+
+  /// Plays the first level from the grid where the grid lets the player in.
+  void winTheFirstLevel(Driver& game) const {
+    game.open("levels", "1");
+    if (file == "world1.db" && damage == Damage::locked) {
+      EXPECT_EQ(game.findAll("lock").size(), std::size_t{levelsPerWorld});
+      game.open("level_1_1");
+    } else {
+      game.tapOn("cell1");
+      game.until("level_1_1");
+    }
+    EXPECT_EQ(playLevel(game), Cup::gold);
+    game.wait(30);
+  }
+
   const std::string file = std::get<0>(GetParam());
   const Damage damage = std::get<1>(GetParam());
   PreparedSave save;
@@ -133,30 +184,67 @@ class DamagedSave : public testing::TestWithParam<std::tuple<std::string, Damage
   std::optional<Database> lock;
 };
 
-TEST_P(DamagedSave, NeverStopsTheGame) {
+TEST_P(DamagedSave, NeverStopsTheGameNorLosesAWin) {
   const std::string before = contentsOf(path);
   Driver game(save.options());
+  // What the notice said when the first save failed, which may be long gone by the end.
+  std::optional<std::string> told;
+  game.app().saved.onTrouble = [&, tell = game.app().saved.onTrouble](SaveTrouble trouble) {
+    tell(trouble);
+    if (!told) told = game.app().notice.text().value_or("");
+  };
   for (const char* screen : {"achivments", "help", "worlds", "levels_runner"}) game.open(screen);
   game.tapOn("cell1");
   game.wait(30);
   for (const char* world : {"1", "2", "3", "4"}) game.open("levels", world);
-  game.open("level_1_1");
-  EXPECT_EQ(playLevel(game), Cup::gold);
+  winTheFirstLevel(game);
   game.app().saved.saveStars(1, 1, 2);
 
-  if (damage == Damage::missing || damage == Damage::empty || damage == Damage::absurd) {
+  const auto expectWinKept = [&] {
     EXPECT_EQ(save.saved.cups(1)[1], Cup::gold);
+    EXPECT_EQ(save.saved.cups(1)[2], Cup::open);
     EXPECT_EQ(save.saved.stars()["1_1"], 2);
-  } else {
-    EXPECT_THAT(game.output().log, testing::AllOf(testing::Not(testing::IsEmpty()),
-                                                  testing::Each(testing::HasSubstr(file))));
-    EXPECT_TRUE(contentsOf(path) == before);
+  };
+  switch (outcomeOf(damage)) {
+    case Outcome::usedInPlace:
+      expectWinKept();
+      EXPECT_EQ(told, std::nullopt);
+      if (damage == Damage::newer) {
+        EXPECT_THAT(save.sql(file, "SELECT DISTINCT later FROM " + table()), ElementsAre("kept"));
+      }
+      break;
+    case Outcome::setAside: {
+      const std::vector<fs::path> aside = setAside();
+      ASSERT_EQ(aside.size(), 1u);
+      EXPECT_TRUE(contentsOf(aside[0]) == before);
+      EXPECT_THAT(game.output().log,
+                  testing::Contains(testing::AllOf(testing::HasSubstr(path.string()),
+                                                   testing::HasSubstr(aside[0].string()))));
+      expectWinKept();
+      EXPECT_EQ(told, std::nullopt);
+      break;
+    }
+    case Outcome::waitedFor:
+    case Outcome::readOnly:
+      EXPECT_THAT(game.output().log, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                    testing::Each(testing::HasSubstr(file))));
+      EXPECT_TRUE(contentsOf(path) == before);
+      EXPECT_EQ(told, game.app().translate(damage == Damage::locked ? Txt::txtSaveLocked
+                                                                    : Txt::txtSaveDenied));
+      if (damage == Damage::locked) {
+        lock.reset();
+        game.app().saved.markMet(Setting::MONSTER_TURTLE);  // the next save point
+        expectWinKept();
+        EXPECT_EQ(game.app().saved.pendingWrites(), 0u);
+      }
+      break;
   }
 }
 
 std::string caseName(const testing::TestParamInfo<DamagedSave::ParamType>& info) {
-  constexpr std::array damages{"missing",    "empty",  "cutShort",     "garbage", "locked",
-                               "unwritable", "absurd", "otherColumns", "noKey"};
+  constexpr std::array damages{"missing", "empty",      "cutShort", "garbage",
+                               "locked",  "unwritable", "absurd",   "otherColumns",
+                               "noKey",   "triggered",  "newer"};
   const auto& [file, damage] = info.param;
   return fs::path(file).stem().string() + "_" + damages[static_cast<std::size_t>(damage)];
 }
@@ -167,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "world4.db", "runner.db"),
                      testing::Values(Damage::missing, Damage::empty, Damage::cutShort,
                                      Damage::garbage, Damage::locked, Damage::unwritable,
-                                     Damage::absurd, Damage::otherColumns, Damage::noKey)),
+                                     Damage::absurd, Damage::otherColumns, Damage::noKey,
+                                     Damage::triggered, Damage::newer)),
     caseName);
 
 }  // namespace

@@ -20,8 +20,11 @@ class MenuTest : public testing::Test {
     openSettings();
     for (const char* id : {"btnSound", "btnMusic", "btnFlag"}) game.tapOn(id);
   }
+  /// On a copy of the saves, since this game still holds its folder, as only a running one would.
   void expectFlippedAtNextLaunch() {
-    GameAt next("menu", save);
+    const TemporaryDirectory copy;
+    std::filesystem::copy(save.path(), copy.path(), std::filesystem::copy_options::recursive);
+    GameAt next("menu", {.documents = copy.path()});
     EXPECT_EQ(next.output().music, "");
     EXPECT_EQ(next.app().settings.language(), Language::RUS);
     EXPECT_THAT(next.framesOf("btnSound"), ElementsAre(5));

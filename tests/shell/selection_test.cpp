@@ -60,7 +60,7 @@ TEST(LevelGrid, ShowsCupsAndLocksAndTakesOneChoice) {
   save.sql("world1.db", "DELETE FROM levels WHERE Level = 5");
   game.open("levels");
   EXPECT_THAT(game.framesOf("cup"), ElementsAre(1, 3, 2));
-  EXPECT_EQ(game.countShown("lock"), 15);
+  EXPECT_EQ(game.countShown("lock"), 16);  // the level without a row as well
   EXPECT_EQ(game.centreOf("cell20"), (Vec2{750, 510}));
 
   for (const char* id : {"cell5", "cell6", "cell4", "cell1", "btnBack"}) game.tapOn(id);

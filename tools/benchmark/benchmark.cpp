@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/database.h"
 #include "levels/runner/course_scene.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/play.h"
@@ -149,12 +150,40 @@ void GrowthOver200Loads(State& state) {
   for (auto _ : state) state.counters["bytes"] = heapAfterRounds(5) - before;
 }
 
+/// What a level's end writes: its cup, the next level opened, the totals and the world status.
+void SaveALevelResult(State& state) {
+  Driver game;
+  game.open("menu");
+  int level = 0;
+  for (auto _ : state) {
+    game.app().saved.saveResult({.world = 1,
+                                 .level = 1 + level++ % levelsPerWorld,
+                                 .cup = Cup::gold,
+                                 .counters = {{Setting::WM, 3}, {Setting::KILL_MUSHROOM, 5}}});
+  }
+}
+
+/// The same while another program holds the world's file for longer than the game waits: the
+/// longest that a save can take.
+void SaveALevelResultPastAHeldFile(State& state) {
+  Driver game;
+  game.open("menu");
+  Database other(game.app().paths.documents / "world1.db");
+  other.run("BEGIN EXCLUSIVE");
+  for (auto _ : state) {
+    game.app().saved.saveResult({.world = 1, .level = 1, .cup = Cup::gold});
+  }
+  state.counters["waiting"] = static_cast<double>(game.app().saved.pendingWrites());
+}
+
 BENCHMARK(TickInTheBusiestLevel)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(TickInTheSlowestCourse)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawListInTheBusiestLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawListInACourse)->Arg(18000)->Arg(4500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadTheSlowestScene)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrowthOver200Loads)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveALevelResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveALevelResultPastAHeldFile)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellmire

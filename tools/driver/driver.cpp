@@ -39,8 +39,9 @@ Driver::Driver(const DriverOptions& options)
     : screen_(options.screen),
       graphics_(std::make_unique<Graphics>()),
       recorder_(options.console),
-      app_({graphics_->font, recorder_, recorder_}, pathsFor(options, scratch_), options.screen,
-           options.seed) {
+      paths_(pathsFor(options, scratch_)),
+      lock_(paths_),
+      app_({graphics_->font, recorder_, recorder_}, paths_, options.screen, options.seed) {
   startUp(app_);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/app.h"
+#include "common/documents_lock.h"
 #include "core/level.h"
 #include "tools/driver/map.h"
 #include "tools/driver/recorder.h"
@@ -34,7 +35,7 @@ class Driver {
   /// How many ticks the driver waits for something before it gives up.
   static constexpr int patience = 900;
 
-  /// Starts the game as a launch does.
+  /// Starts the game as a launch does; throws AlreadyRunning if another game has its documents.
   explicit Driver(const DriverOptions& options = {});
   ~Driver();
 
@@ -103,6 +104,8 @@ class Driver {
   TemporaryDirectory scratch_;
   std::unique_ptr<Graphics> graphics_;
   Recorder recorder_;
+  const Paths paths_;
+  const DocumentsLock lock_;
   App app_;
   std::map<int, Vec2> fingers_;  ///< Where each was last.
 };

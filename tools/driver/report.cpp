@@ -127,18 +127,20 @@ Json describeRecord(const Record& record) {
 Json describeState(Driver& driver) {
   const App& app = driver.app();
   const Output& output = driver.output();
-  return {{"tick", app.stage.ticks()},
-          {"scene", driver.scene()},
-          {"ended", app.stage.ended()},
-          {"record", driver.hasLevel() ? describeRecord(driver.level().scene) : Json::object()},
-          {"LANGUAGE", toText(app.settings.language())},
-          {"SOUND", app.settings[Setting::SOUND]},
-          {"MUSIC", app.settings[Setting::MUSIC]},
-          {"music", output.music},
-          {"banner", app.banner.shown()},
-          {"sounds", namesOf(output.sounds)},
-          {"events", output.events},
-          {"opened", output.opened}};
+  Json state{{"tick", app.stage.ticks()},
+             {"scene", driver.scene()},
+             {"ended", app.stage.ended()},
+             {"record", driver.hasLevel() ? describeRecord(driver.level().scene) : Json::object()},
+             {"LANGUAGE", toText(app.settings.language())},
+             {"SOUND", app.settings[Setting::SOUND]},
+             {"MUSIC", app.settings[Setting::MUSIC]},
+             {"music", output.music},
+             {"banner", app.banner.shown()},
+             {"sounds", namesOf(output.sounds)},
+             {"events", output.events},
+             {"opened", output.opened}};
+  if (const auto notice = app.notice.text()) state["notice"] = *notice;
+  return state;
 }
 
 Json describe(const Node& object) {
