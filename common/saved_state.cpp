@@ -213,16 +213,24 @@ void SavedState::peekLanguage(const fs::path& documents, Settings& mirrors) {
   }
 }
 
-void SavedState::createSettings() { write(settingsFile, setupTable, fillSettings); }
+void SavedState::createSettings() {
+  retryPending();
+  write(settingsFile, setupTable, fillSettings);
+}
 
 void SavedState::createWorlds() {
+  retryPending();
   for (int number = 1; number <= worldCount; ++number)
     write(worldFile(number), cupsTable, fillCups);
 }
 
-void SavedState::createRunner() { write(runnerFile, starsTable, fillStars); }
+void SavedState::createRunner() {
+  retryPending();
+  write(runnerFile, starsTable, fillStars);
+}
 
 void SavedState::reviseWorlds() {
+  retryPending();
   for (int number = 1; number <= worldCount; ++number) {
     write(worldFile(number), cupsTable, [](Database& world) { unlock(world, 1); });
     write(
@@ -245,6 +253,7 @@ void SavedState::load(Settings& mirrors, std::initializer_list<Setting> only) {
 }
 
 void SavedState::saveSwitches(const Settings& mirrors) {
+  retryPending();
   std::vector<std::pair<Setting, int>> switches;
   for (const Setting row : {Setting::SOUND, Setting::MUSIC, Setting::LANGUAGE}) {
     switches.emplace_back(row, mirrors[row]);
@@ -255,6 +264,7 @@ void SavedState::saveSwitches(const Settings& mirrors) {
 }
 
 void SavedState::markMet(Setting flag) {
+  retryPending();
   write(settingsFile, setupTable, [flag](Database& settings) { setRow(settings, flag, 1); });
 }
 
@@ -265,6 +275,7 @@ std::map<int, Cup> SavedState::cups(int world) {
 }
 
 void SavedState::saveResult(const LevelResult& result) {
+  retryPending();
   write(worldFile(result.world), cupsTable, [result](Database& world) {
     const Cup stored = readCups(world)[result.level];
     if (isWon(result.cup) && (!isWon(stored) || result.cup < stored)) {
@@ -306,6 +317,7 @@ std::map<std::string, int> SavedState::stars() {
 }
 
 void SavedState::saveStars(int monster, int course, int stars) {
+  retryPending();
   write(runnerFile, starsTable, [code = courseCode(monster, course), stars](Database& runner) {
     runner.run("UPDATE levels SET Stars = ?1 WHERE Level = ?2 AND ifnull(Stars + 0, 0) < ?1",
                {stars, code});
@@ -332,7 +344,6 @@ bool SavedState::read(const std::string& file, const Table& table, const Work& w
 }
 
 bool SavedState::write(const std::string& file, const Table& table, Work work, std::string reads) {
-  retryPending();
   const bool waiting = std::ranges::any_of(pending_, [&](const Write& earlier) {
     return earlier.file == file || (!reads.empty() && earlier.file == reads);
   });

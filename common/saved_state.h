@@ -36,9 +36,9 @@ struct LevelResult {
 /// The files in the documents directory. Each operation opens a file, does its work in one
 /// transaction and closes it; one that fails writes a line to the log and changes nothing.
 ///
-/// A failed read finds no rows. A failed write is kept and tried again, in order, before every
-/// later operation, and the first of each launch is reported through `onTrouble`. A file that
-/// the game cannot take as its own (damaged, or holding its table in a shape that the game's
+/// A failed read finds no rows. A failed write is kept and tried again, in order, at the start of
+/// every later save (and of a read of its file), and each is reported through `onTrouble`. A file
+/// that the game cannot take as its own (damaged, or holding its table in a shape that the game's
 /// statements cannot use) is set aside under a new name and begun afresh.
 class SavedState {
  public:
@@ -96,7 +96,7 @@ class SavedState {
     bool touches(const std::string& name) const { return file == name || reads == name; }
   };
 
-  /// Both return whether the work was done now.
+  /// Both return whether the work was done now. A write waits behind the failed ones of its file.
   bool read(const std::string& file, const Table& table, const Work& work);
   bool write(const std::string& file, const Table& table, Work work, std::string reads = {});
   /// Raises the world's status from its cups, which it reads from the world's file and gives.
