@@ -12,6 +12,7 @@ Txt troubleText(SaveTrouble trouble) {
     case SaveTrouble::notFolder: return Txt::txtSaveNotFolder;
     case SaveTrouble::locked: return Txt::txtSaveLocked;
     case SaveTrouble::other: return Txt::txtSaveFailed;
+    case SaveTrouble::setAside: return Txt::txtSaveSetAside;
   }
   return Txt::txtSaveFailed;
 }
@@ -31,9 +32,12 @@ App::App(const Platform& platform, Paths directories, Size screenPixels, std::ui
       stage(letterbox({WIDTH, HEIGHT}, screenPixels)),
       banner(stage.overlay, screen, deployment.publisherId),
       notice(stage, font) {
-  saved.onTrouble = [this, told = false](SaveTrouble trouble) mutable {
+  // Once a launch for the failures, and once for the files set aside.
+  saved.onTrouble = [this, toldOfFailure = false, toldOfSetAside = false](
+                        SaveTrouble trouble, const std::filesystem::path& where) mutable {
+    bool& told = trouble == SaveTrouble::setAside ? toldOfSetAside : toldOfFailure;
     if (std::exchange(told, true)) return;
-    notice.show(translate(troubleText(trouble)), paths.documents.string());
+    notice.show(translate(troubleText(trouble)), where.string());
   };
 }
 

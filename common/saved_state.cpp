@@ -418,12 +418,13 @@ void SavedState::setAside(const std::string& file, const std::string& reason) {
   }
   device_.log(fmt::format("{}: {}; set aside as {}, and begun afresh", original.string(), reason,
                           aside.string()));
+  if (onTrouble) onTrouble(SaveTrouble::setAside, aside);
 }
 
 void SavedState::report(const std::string& file, const DatabaseError& error) {
   device_.log(
       fmt::format("{}: {}; it will be tried again", (documents_ / file).string(), error.what()));
-  if (onTrouble) onTrouble(troubleOf(error.failure, documents_));
+  if (onTrouble) onTrouble(troubleOf(error.failure, documents_), documents_);
 }
 
 bool SavedState::exists(const std::string& file) const {

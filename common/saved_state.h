@@ -24,7 +24,8 @@ enum class Cup { open = 0, gold = 1, silver = 2, bronze = 3, locked = 4, lost = 
 constexpr bool isWon(Cup cup) { return cup >= Cup::gold && cup <= Cup::bronze; }
 
 /// Why a save could not be kept, as the player is told it.
-enum class SaveTrouble { full, denied, notFolder, locked, other };
+/// What the player is told of the saves: why one could not be kept, or that a file was set aside.
+enum class SaveTrouble { full, denied, notFolder, locked, other, setAside };
 
 struct LevelResult {
   int world = 1;
@@ -51,8 +52,9 @@ class SavedState {
   /// Reads the stored language into `mirrors` without creating or changing any file.
   static void peekLanguage(const std::filesystem::path& documents, Settings& mirrors);
 
-  /// Told of each write that fails, with the reason.
-  std::function<void(SaveTrouble)> onTrouble;
+  /// Told of each write that fails, with the folder, and of each file set aside, with its new
+  /// name.
+  std::function<void(SaveTrouble, const std::filesystem::path&)> onTrouble;
 
   /// The first-run set-up: each step adds only what is missing.
   void createSettings();

@@ -54,6 +54,7 @@ constexpr auto textForms = std::to_array<TextForm>({
     {Txt::txtSaveNotFolder, "txtSaveNotFolder_"},
     {Txt::txtSaveLocked, "txtSaveLocked_"},
     {Txt::txtSaveFailed, "txtSaveFailed_"},
+    {Txt::txtSaveSetAside, "txtSaveSetAside_"},
     {Txt::txtAlreadyRunning, "txtAlreadyRunning_"},
 });
 

@@ -51,6 +51,7 @@ enum class Txt {
   txtSaveNotFolder,
   txtSaveLocked,
   txtSaveFailed,
+  txtSaveSetAside,
   txtAlreadyRunning
 };
 

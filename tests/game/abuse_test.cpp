@@ -189,8 +189,9 @@ TEST_P(DamagedSave, NeverStopsTheGameNorLosesAWin) {
   Driver game(save.options());
   // What the notice said when the first save failed, which may be long gone by the end.
   std::optional<std::string> told;
-  game.app().saved.onTrouble = [&, tell = game.app().saved.onTrouble](SaveTrouble trouble) {
-    tell(trouble);
+  game.app().saved.onTrouble = [&, tell = game.app().saved.onTrouble](SaveTrouble trouble,
+                                                                      const fs::path& where) {
+    tell(trouble, where);
     if (!told) told = game.app().notice.text().value_or("");
   };
   for (const char* screen : {"achivments", "help", "worlds", "levels_runner"}) game.open(screen);
@@ -221,7 +222,7 @@ TEST_P(DamagedSave, NeverStopsTheGameNorLosesAWin) {
                   testing::Contains(testing::AllOf(testing::HasSubstr(path.string()),
                                                    testing::HasSubstr(aside[0].string()))));
       expectWinKept();
-      EXPECT_EQ(told, std::nullopt);
+      EXPECT_EQ(told, game.app().translate(Txt::txtSaveSetAside));
       break;
     }
     case Outcome::waitedFor:
