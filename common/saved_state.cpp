@@ -220,8 +220,9 @@ void SavedState::createSettings() {
 
 void SavedState::createWorlds() {
   retryPending();
-  for (int number = 1; number <= worldCount; ++number)
+  for (int number = 1; number <= worldCount; ++number) {
     write(worldFile(number), cupsTable, fillCups);
+  }
 }
 
 void SavedState::createRunner() {
@@ -405,8 +406,10 @@ void SavedState::setAside(const std::string& file, const std::string& reason) {
   const fs::path original = documents_ / file;
   const std::string name = fmt::format("{}.damaged-{}", file, timeStamp());
   fs::path aside = documents_ / name;
-  for (int copy = 2; fs::exists(aside); ++copy)
+  std::error_code unknown;  // then the rename below says why
+  for (int copy = 2; fs::exists(aside, unknown); ++copy) {
     aside = documents_ / fmt::format("{}-{}", name, copy);
+  }
   try {
     fs::rename(original, aside);
     // A journal left beside the file belongs to it, and would spoil the fresh one.
