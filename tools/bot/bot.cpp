@@ -23,6 +23,10 @@ constexpr int snowmanFuse = 20;
 /// How far from its centre a grown bubble takes a touch, with the scatter of the tap.
 constexpr float bubbleReach = 130;
 constexpr int longestLevel = 15 * 60 * ticksPerSecond;
+/// A throw sooner than this after the last is not taken, as a player soon learns.
+constexpr int throwTicks = 10;
+/// How long the hatch may be out of view while nothing is seen, before the bot looks there.
+constexpr int hatchUnseenTicks = 3 * ticksPerSecond;
 
 /// How a weapon is aimed: how long after the tap it starts to act where it was put, and how far
 /// below the monster's centre to put it, best first.
@@ -40,6 +44,20 @@ Aim aimFor(Weapon weapon) {
     default: return {flightTicks, {20, 0, -25}};
   }
 }
+
+/// What the bot took in of the level at its opening, when the camera glided over it.
+struct Layout {
+  Rect bounds;
+  Vec2 hatch;
+  Vec2 camp;
+  float campFacing;
+
+  explicit Layout(const Driver& driver)
+      : bounds(driver.find("SKY").area()),
+        hatch(driver.find("Vihod").position()),
+        camp(driver.find("Exit").position()),
+        campFacing(driver.find("Exit").xScale) {}
+};
 
 /// A monster that the bot keeps an eye on.
 struct Foe {
@@ -65,21 +83,56 @@ struct Foe {
 class Bot {
  public:
   Bot(Driver& driver, const Limits& limits)
-      : level_(driver.level()),
+      : layout_(driver),
         limits_(limits),
-        eyes_(level_, limits.sightLag),
-        forecast_(level_),
-        hands_(driver, eyes_, limits, [this] { watch(); }) {}
+        eyes_(driver, limits.sightLag),
+        forecast_(driver.level()),
+        hands_(driver, eyes_, limits, layout_.bounds, [this] { watch(); }) {}
 
+  /// Until the screen shows that the level has ended.
   void play() {
     hands_.zoomOut();
-    while (level_.scene.PAUSE != Play::over) {
+    while (!eyes_.seen().ended) {
       if (eyes_.now() > longestLevel) throw std::runtime_error("the level does not end");
-      if (!attackWorstFoe()) hands_.wait();
+      if (!eyes_.seen().running) {
+        resume();
+      } else if (!attackWorstFoe() && !lookAround()) {
+        hands_.wait();
+      }
     }
   }
 
  private:
+  /// A stray tap may have paused the level or opened a window: the bot closes it as a player would.
+  void resume() {
+    if (const std::optional<Vec2> button = eyes_.seen().resume) {
+      hands_.press(*button);
+    } else {
+      hands_.wait();
+    }
+  }
+
+  /// Pans to where a monster out of view should be, or to the hatch if nothing is to be seen.
+  /// Returns whether it has looked.
+  bool lookAround() {
+    const Sight& sight = eyes_.seen();
+    if (sight.view.contains(layout_.hatch)) hatchSeen_ = sight.tick;
+    for (const Foe& foe : foes_) {
+      if (foe.seen.tick == sight.tick || foe.health() <= 0) continue;
+      const std::optional<Vec2> there =
+          forecast_.position(foe.seen, sight, eyes_.now() - foe.seen.tick);
+      const Vec2 point = there.value_or(foe.seen.position);
+      if (!sight.view.contains(point) && hands_.panTo(point)) return true;
+    }
+    const bool nothingSeen =
+        std::ranges::none_of(foes_, [&](const Foe& foe) { return foe.seen.tick == sight.tick; });
+    if (nothingSeen && sight.tick - hatchSeen_ > hatchUnseenTicks && hands_.panTo(layout_.hatch)) {
+      hatchSeen_ = eyes_.seen().tick;
+      return true;
+    }
+    return false;
+  }
+
   /// Takes in what the eyes hand on, once each sight.
   void watch() {
     eyes_.look();
@@ -116,7 +169,7 @@ class Bot {
     return seen;
   }
 
-  Foe* find(const Monster* who) {
+  Foe* find(int who) {
     const auto found = std::ranges::find(foes_, who, [](const Foe& foe) { return foe.seen.who; });
     return found == foes_.end() ? nullptr : &*found;
   }
@@ -124,17 +177,17 @@ class Bot {
   /// How far along it will be by the time it could be killed, the more so the more health it has.
   float threat(const Foe& foe) const {
     const Sighting& monster = foe.seen;
-    const Vec2 toCamp = level_.Exit->position() - monster.position;
+    const Vec2 toCamp = layout_.camp - monster.position;
     const bool lastStretch = std::abs(toCamp.y) < 120 && toCamp.x * monster.facing > 0 &&
-                             toCamp.x * level_.Exit->xScale < 0 && std::abs(toCamp.x) < 600;
+                             toCamp.x * layout_.campFacing < 0 && std::abs(toCamp.x) < 600;
     const float breeding = monster.kind->kind == Kind::anubis ? 600 : 0;
     return foe.walked + monster.speed * 200 + breeding + foe.health() * 10 +
            (lastStretch ? 3000 - std::abs(toCamp.x) : 0);
   }
 
   bool available(Weapon weapon) const {
-    return static_cast<std::size_t>(weapon) <= level_.UIweapon->children().size() &&
-           eyes_.seen().money >= weaponKind(weapon).price;
+    const WeaponSlot* slot = eyes_.seen().slot(weapon);
+    return slot && slot->affordable;
   }
 
   /// Whether a bubble on the target would reach the foe.
@@ -181,11 +234,8 @@ class Bot {
     return sight.tick >= chosenAt_ ? sight.weapon : chosen_;
   }
 
-  /// Whether the last throw's cool-down is seen to be over by now.
-  bool mayThrow() const {
-    const Sight& sight = eyes_.seen();
-    return sight.tick > thrownAt_ && sight.coolDown <= eyes_.now() - sight.tick;
-  }
+  /// Whether the game would take a throw by now.
+  bool mayThrow() const { return eyes_.now() - thrownAt_ >= throwTicks; }
 
   /// Where to tap, unless something covers that.
   std::optional<Vec2> aim(const Foe& foe, Weapon weapon) const {
@@ -195,7 +245,7 @@ class Bot {
     const std::optional<Vec2> there =
         foe.stuck > ticksPerSecond
             ? foe.seen.position
-            : forecast_.position(foe.seen, sight, eyes_.now() - sight.tick + how.ticks);
+            : forecast_.position(foe.seen, sight, eyes_.now() - foe.seen.tick + how.ticks);
     if (!there) return std::nullopt;
     for (const float drop : how.drops) {
       const Vec2 point = *there + Vec2{0, drop * foe.seen.gravityScale};
@@ -207,15 +257,15 @@ class Bot {
   /// Returns whether it has thrown at one.
   bool attackWorstFoe() {
     std::ranges::stable_sort(foes_, std::greater{}, [&](const Foe& foe) { return threat(foe); });
-    std::vector<const Monster*> order;
+    std::vector<int> order;
     for (const Foe& foe : foes_) {
       if (foe.health() > 0) order.push_back(foe.seen.who);
     }
-    return std::ranges::any_of(order, [&](const Monster* who) { return attack(who); });
+    return std::ranges::any_of(order, [&](int who) { return attack(who); });
   }
 
   /// Returns whether it has thrown. By the monster, since the foes change while time passes.
-  bool attack(const Monster* who) {
+  bool attack(int who) {
     const Foe* foe = find(who);
     if (!foe) return false;
     const Weapon weapon = weaponFor(*foe);
@@ -236,7 +286,8 @@ class Bot {
 
     foe = find(who);
     point = foe ? aim(*foe, weapon) : std::nullopt;
-    if (!point || !hands_.canTap(*point) || !eyes_.seen().running) return false;
+    if (!point || !hands_.canTap(*point) || !eyes_.seen().running || eyes_.seen().ended)
+      return false;
     hands_.tap(*point);
     thrownAt_ = eyes_.now();
     expect(foe->seen, weapon, *point);
@@ -269,7 +320,7 @@ class Bot {
     }
   }
 
-  const Level& level_;
+  Layout layout_;
   Limits limits_;
   Eyes eyes_;
   Forecast forecast_;
@@ -278,7 +329,8 @@ class Bot {
   int lastSight_ = -1;
   Weapon chosen_ = Weapon::wm;
   int chosenAt_ = -1;
-  int thrownAt_ = -1;
+  int thrownAt_ = -throwTicks;
+  int hatchSeen_ = 0;
 };
 
 }  // namespace
@@ -286,6 +338,7 @@ class Bot {
 Cup playLevel(Driver& driver, const Limits& limits) {
   startLevel(driver);
   Bot(driver, limits).play();
+  // The bot has let go of the level: what follows only reads the result.
   const Level& level = driver.level();
   driver.until([&] { return level.btnNext->visible && level.btnNext->alpha == 1; });
   return static_cast<Cup>(level.Kubok->frame());
