@@ -59,6 +59,12 @@ struct Layout {
         campFacing(driver.find("Exit").xScale) {}
 };
 
+/// What of the view is away from its edges.
+Rect inner(const Rect& view) {
+  constexpr float edge = 80;
+  return {view.left + edge, view.top + edge, view.width - 2 * edge, view.height - 2 * edge};
+}
+
 /// A monster that the bot keeps an eye on.
 struct Foe {
   struct Hit {
@@ -121,8 +127,9 @@ class Bot {
       if (foe.seen.tick == sight.tick || foe.health() <= 0) continue;
       const std::optional<Vec2> there =
           forecast_.position(foe.seen, sight, eyes_.now() - foe.seen.tick);
+      // It went out of view near the screen's edge, or beyond it.
       const Vec2 point = there.value_or(foe.seen.position);
-      if (!sight.view.contains(point) && hands_.panTo(point)) return true;
+      if (!inner(sight.view).contains(point) && hands_.panTo(point)) return true;
     }
     const bool nothingSeen =
         std::ranges::none_of(foes_, [&](const Foe& foe) { return foe.seen.tick == sight.tick; });
@@ -155,7 +162,9 @@ class Bot {
     if (Foe* foe = find(monster.who)) {
       Foe moved = *foe;
       moved.walked += foe->seen.speed + std::abs(foe->seen.velocity.x);
-      moved.stuck = distance(foe->seen.position, monster.position) < 0.5f ? foe->stuck + 1 : 0;
+      if (monster.tick > foe->seen.tick) {
+        moved.stuck = distance(foe->seen.position, monster.position) < 0.5f ? foe->stuck + 1 : 0;
+      }
       return moved;
     }
     Foe seen{monster};
@@ -259,7 +268,8 @@ class Bot {
     std::ranges::stable_sort(foes_, std::greater{}, [&](const Foe& foe) { return threat(foe); });
     std::vector<int> order;
     for (const Foe& foe : foes_) {
-      if (foe.health() > 0) order.push_back(foe.seen.who);
+      // One out of view is only looked for.
+      if (foe.health() > 0 && foe.seen.tick == eyes_.seen().tick) order.push_back(foe.seen.who);
     }
     return std::ranges::any_of(order, [&](int who) { return attack(who); });
   }

@@ -237,8 +237,12 @@ void Eyes::follow(std::vector<Sighting>& onScreen, const Rect& view) {
     const int gone = tick_ - was.tick;
     if (gone > 2) continue;
     const Vec2 step = (now.position - was.position) / static_cast<float>(gone);
-    if (std::abs(step.y) < 0.3f) {
-      now.speed = now.frozen ? was.speed : std::max(step.x * now.facing, 0.0f);
+    if (now.frozen) {
+      now.speed = 0;
+      now.velocity = step;
+    } else if (std::abs(step.y) < 0.3f) {
+      // A push along the ground is no faster walk; an angry monster walks at most this much faster.
+      now.speed = std::clamp(step.x * now.facing, 0.0f, now.kind->maxSpeed * 1.4f);
       now.velocity = {step.x - now.speed * now.facing, 0};
     } else {
       now.velocity = step - Vec2{now.speed * now.facing, 0};
