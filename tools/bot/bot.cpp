@@ -25,6 +25,8 @@ constexpr float bubbleReach = 130;
 constexpr int longestLevel = 15 * 60 * ticksPerSecond;
 /// A throw sooner than this after the last is not taken, as a player soon learns.
 constexpr int throwTicks = 10;
+/// How long a monster is watched before its way is guessed.
+constexpr int followTicks = 1;
 /// How long the hatch may be out of view while nothing is seen, before the bot looks there.
 constexpr int hatchUnseenTicks = 3 * ticksPerSecond;
 
@@ -124,7 +126,6 @@ class Bot {
     const Sight& sight = eyes_.seen();
     if (sight.view.contains(layout_.hatch)) hatchSeen_ = sight.tick;
     for (const Foe& foe : foes_) {
-      if (foe.seen.tick == sight.tick || foe.health() <= 0) continue;
       const std::optional<Vec2> there =
           forecast_.position(foe.seen, sight, eyes_.now() - foe.seen.tick);
       // It went out of view near the screen's edge, or beyond it.
@@ -268,8 +269,11 @@ class Bot {
     std::ranges::stable_sort(foes_, std::greater{}, [&](const Foe& foe) { return threat(foe); });
     std::vector<int> order;
     for (const Foe& foe : foes_) {
-      // One out of view is only looked for.
-      if (foe.health() > 0 && foe.seen.tick == eyes_.seen().tick) order.push_back(foe.seen.who);
+      // One out of view is only looked for, and a new one watched until its way shows.
+      const Sighting& seen = foe.seen;
+      if (foe.health() > 0 && seen.tick == eyes_.seen().tick &&
+          seen.tick - seen.since >= followTicks)
+        order.push_back(seen.who);
     }
     return std::ranges::any_of(order, [&](int who) { return attack(who); });
   }

@@ -123,12 +123,14 @@ Sight Eyes::sightOf() {
   const float scale = (*box)->xScale;
   const Rect screen = driver_.app().stage.view();
   sight.view = toLevel.around(screen);
-  const auto inLevel = [&](const Node& object) { return toLevel(centreOnScreen(object)); };
+  // Where the object is placed; a monster's picture need not be centred on it.
+  const auto inLevel = [&](const Node& object) { return toLevel(object.toScreen()(Vec2{})); };
   const auto inView = [&](const Node& object) {
     return object.shown() && screen.contains(centreOnScreen(object));
   };
 
   Surroundings around;
+  std::vector<Node*> diagNodes;
   std::vector<Sighting> monsters;
   bool weaponsShown = false;
   bool paused = false;
@@ -165,8 +167,10 @@ Sight Eyes::sightOf() {
         break;
       case Name::monster:
         if (const MonsterKind* kind = kindDrawn(it); kind && inView(it)) {
+          diagNodes.push_back(&it);
           monsters.push_back({.who = -1,
                               .tick = tick_,
+                              .since = tick_,
                               .kind = kind,
                               .position = inLevel(it),
                               .size = it.size,
@@ -195,10 +199,12 @@ Sight Eyes::sightOf() {
   }
   sight.ended = !uiShown && paused;
   sight.running = weaponsShown && !paused && !sight.resume;
+  std::size_t diagI = 0;
   for (Sighting& monster : monsters) {
     monster.frozen = std::ranges::any_of(
         around.ice, [&](Vec2 ice) { return distance(ice, monster.position) < 25; });
     monster.health = healthShown(monster, around);
+    ++diagI;
   }
   follow(monsters, sight.view);
   sight.monsters = known_;
@@ -233,6 +239,7 @@ void Eyes::follow(std::vector<Sighting>& onScreen, const Rect& view) {
     Sighting& now = onScreen[pair.seen];
     const Sighting& was = known_[pair.known];
     now.who = was.who;
+    now.since = was.since;
     now.speed = was.speed;
     const int gone = tick_ - was.tick;
     if (gone > 2) continue;

@@ -11,8 +11,9 @@ namespace pellmire {
 
 /// A monster as the screen showed it.
 struct Sighting {
-  int who;   ///< The eyes' own number for it, kept while they can follow it.
-  int tick;  ///< When it was last on the screen; earlier than the sight's if it is out of view.
+  int who;    ///< The eyes' own number for it, kept while they can follow it.
+  int tick;   ///< When it was last on the screen; earlier than the sight's if it is out of view.
+  int since;  ///< When the eyes began to follow it.
   const MonsterKind* kind;
   Vec2 position;
   Vec2 velocity;  ///< Units a tick, beyond its walk.
