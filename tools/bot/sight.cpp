@@ -130,7 +130,6 @@ Sight Eyes::sightOf() {
   };
 
   Surroundings around;
-  std::vector<Node*> diagNodes;
   std::vector<Sighting> monsters;
   bool weaponsShown = false;
   bool paused = false;
@@ -167,7 +166,6 @@ Sight Eyes::sightOf() {
         break;
       case Name::monster:
         if (const MonsterKind* kind = kindDrawn(it); kind && inView(it)) {
-          diagNodes.push_back(&it);
           monsters.push_back({.who = -1,
                               .tick = tick_,
                               .since = tick_,
@@ -199,12 +197,10 @@ Sight Eyes::sightOf() {
   }
   sight.ended = !uiShown && paused;
   sight.running = weaponsShown && !paused && !sight.resume;
-  std::size_t diagI = 0;
   for (Sighting& monster : monsters) {
     monster.frozen = std::ranges::any_of(
         around.ice, [&](Vec2 ice) { return distance(ice, monster.position) < 25; });
     monster.health = healthShown(monster, around);
-    ++diagI;
   }
   follow(monsters, sight.view);
   sight.monsters = known_;
