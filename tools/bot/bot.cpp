@@ -126,6 +126,7 @@ class Bot {
     const Sight& sight = eyes_.seen();
     if (sight.view.contains(layout_.hatch)) hatchSeen_ = sight.tick;
     for (const Foe& foe : foes_) {
+      if (foe.seen.tick == sight.tick || foe.health() <= 0) continue;
       const std::optional<Vec2> there =
           forecast_.position(foe.seen, sight, eyes_.now() - foe.seen.tick);
       // It went out of view near the screen's edge, or beyond it.
