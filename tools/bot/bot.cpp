@@ -276,18 +276,21 @@ class Bot {
           seen.tick - seen.since >= followTicks)
         order.push_back(seen.who);
     }
-    return std::ranges::any_of(order, [&](int who) { return attack(who); });
+    // A pan costs time in which nothing is thrown: first whatever can be hit where the view is.
+    return std::ranges::any_of(order, [&](int who) { return attack(who, false); }) ||
+           std::ranges::any_of(order, [&](int who) { return attack(who, true); });
   }
 
-  /// Returns whether it has thrown. By the monster, since the foes change while time passes.
-  bool attack(int who) {
+  /// Returns whether it has thrown. By the monster, since the foes change while time passes; a
+  /// pan to it only if `mayPan`.
+  bool attack(int who, bool mayPan) {
     const Foe* foe = find(who);
     if (!foe) return false;
     const Weapon weapon = weaponFor(*foe);
     std::optional<Vec2> point = aim(*foe, weapon);
     if (!point || hands_.keptClear(*point)) return false;
     if (!hands_.canTap(*point)) {
-      if (!hands_.panTo(*point)) return false;
+      if (!mayPan || !hands_.panTo(*point)) return false;
       foe = find(who);
       point = foe ? aim(*foe, weapon) : std::nullopt;
       if (!point || !hands_.canTap(*point)) return false;
