@@ -185,15 +185,22 @@ class Bot {
     return found == foes_.end() ? nullptr : &*found;
   }
 
+  /// How far it has still to walk into the camp, if it is on its way there along the ground.
+  std::optional<float> lastStretch(const Sighting& monster) const {
+    const Vec2 toCamp = layout_.camp - monster.position;
+    if (std::abs(toCamp.y) < 120 && toCamp.x * monster.facing > 0 &&
+        toCamp.x * layout_.campFacing < 0 && std::abs(toCamp.x) < 600)
+      return std::abs(toCamp.x);
+    return std::nullopt;
+  }
+
   /// How far along it will be by the time it could be killed, the more so the more health it has.
   float threat(const Foe& foe) const {
     const Sighting& monster = foe.seen;
-    const Vec2 toCamp = layout_.camp - monster.position;
-    const bool lastStretch = std::abs(toCamp.y) < 120 && toCamp.x * monster.facing > 0 &&
-                             toCamp.x * layout_.campFacing < 0 && std::abs(toCamp.x) < 600;
     const float breeding = monster.kind->kind == Kind::anubis ? 600 : 0;
+    const std::optional<float> left = lastStretch(monster);
     return foe.walked + monster.speed * 200 + breeding + foe.health() * 10 +
-           (lastStretch ? 3000 - std::abs(toCamp.x) : 0);
+           (left ? 3000 - *left : 0);
   }
 
   bool available(Weapon weapon) const {
@@ -229,13 +236,26 @@ class Bot {
         std::ranges::count_if(foes_, [&](const Foe& foe) { return inBlast(foe, target); }));
   }
 
+  /// Whether a strong monster that no bubble takes is about, which an anvil would serve best.
+  bool anvilWanted() const {
+    return eyes_.seen().slot(Weapon::anvil) && std::ranges::any_of(foes_, [&](const Foe& foe) {
+             return foe.seen.kind->inBubble != InBubble::caught && foe.health() > 12;
+           });
+  }
+
+  /// Whether the weapon can be bought, and still leaves the money for an anvil if one is wanted.
+  bool spare(Weapon weapon) const {
+    const int reserve = anvilWanted() ? weaponKind(Weapon::anvil).price : 0;
+    return available(weapon) && eyes_.seen().money - weaponKind(weapon).price >= reserve;
+  }
+
   Weapon weaponFor(const Foe& foe) const {
     const bool rich = eyes_.seen().money >= 90;
     const bool catchable = foe.seen.kind->inBubble == InBubble::caught && !foe.seen.frozen;
-    if (available(Weapon::bubble) && catchable && bubbleHaul(foe.seen) > (rich ? 4.0f : 7.0f))
+    if (spare(Weapon::bubble) && catchable && bubbleHaul(foe.seen) > (rich ? 4.0f : 7.0f))
       return Weapon::bubble;
     if (available(Weapon::anvil) && foe.health() > (rich ? 6.0f : 12.0f)) return Weapon::anvil;
-    if (available(Weapon::snowman) && !catchable && crowd(foe.seen) >= 3) return Weapon::snowman;
+    if (spare(Weapon::snowman) && !catchable && crowd(foe.seen) >= 3) return Weapon::snowman;
     return Weapon::wm;
   }
 

@@ -220,9 +220,13 @@ void Eyes::follow(std::vector<Sighting>& onScreen, const Rect& view) {
     for (std::size_t j = 0; j < known_.size(); ++j) {
       const Sighting& was = known_[j];
       if (was.kind != onScreen[i].kind) continue;
+      // Out of view, it may have turned or been thrown: only its last place is known.
       const auto gone = static_cast<float>(tick_ - was.tick);
-      const Vec2 expected = was.position + (was.velocity + Vec2{was.speed * was.facing, 0}) * gone;
-      const float reach = std::min(40 + 6 * (gone - 1), 500.0f);
+      const bool followed = gone <= 2;
+      const Vec2 expected =
+          followed ? was.position + (was.velocity + Vec2{was.speed * was.facing, 0}) * gone
+                   : was.position;
+      const float reach = followed ? 40 : std::min(60 + 10 * gone, 900.0f);
       const float off = distance(expected, onScreen[i].position);
       if (off <= reach) pairs.push_back({off / reach, i, j});
     }
