@@ -23,8 +23,6 @@ constexpr int snowmanFuse = 20;
 /// How far from its centre a grown bubble takes a touch, with the scatter of the tap.
 constexpr float bubbleReach = 130;
 constexpr int longestLevel = 15 * 60 * ticksPerSecond;
-/// A throw sooner than this after the last is not taken, as a player soon learns.
-constexpr int throwTicks = 10;
 /// How long a monster is watched before its way is guessed.
 constexpr int followTicks = 1;
 /// How long the hatch may be out of view while nothing is seen, before the bot looks there.
@@ -67,11 +65,19 @@ Rect inner(const Rect& view) {
   return {view.left + edge, view.top + edge, view.width - 2 * edge, view.height - 2 * edge};
 }
 
+/// A tap that should have thrown or put down a weapon.
+struct Throw {
+  int tick;
+  Weapon weapon;
+  Vec2 at;
+};
+
 /// A monster that the bot keeps an eye on.
 struct Foe {
   struct Hit {
     int tick;
     float damage;
+    int thrownAt;
   };
 
   Sighting seen;
@@ -157,6 +163,7 @@ class Bot {
       still.push_back(std::move(foe));
     }
     foes_ = std::move(still);
+    checkThrows(sight);
   }
 
   /// The foe as it stands after its last step, or a new one.
@@ -265,8 +272,48 @@ class Bot {
     return sight.tick >= chosenAt_ ? sight.weapon : chosen_;
   }
 
-  /// Whether the game would take a throw by now.
-  bool mayThrow() const { return eyes_.now() - thrownAt_ >= throwTicks; }
+  /// Whether the game would take a throw by now, as far as the bot has learnt.
+  bool mayThrow() const { return eyes_.now() - thrownAt_ >= rhythm_; }
+
+  /// Whether the sight shows one more weapon of the kind where the throw put it than before.
+  bool taken(const Throw& thrown, const Sight& sight) const {
+    const float reach = limits_.tapScatter / sight.levelToScreen.xAxis.x + 2;
+    const auto near = [&](const std::vector<std::pair<Weapon, float>>& weapons) {
+      return std::ranges::count_if(weapons, [&](const std::pair<Weapon, float>& seen) {
+        return seen.first == thrown.weapon && std::abs(seen.second - thrown.at.x) <= reach;
+      });
+    };
+    return near(sight.weapons) > near(lastWeapons_);
+  }
+
+  /// Learns from the first sight after each throw whether the game took it. One that it did not
+  /// take does nothing, and if it came sooner after the last that it took than any yet taken,
+  /// throws must be further apart.
+  void checkThrows(const Sight& sight) {
+    std::erase_if(unchecked_, [&](const Throw& thrown) {
+      if (sight.tick <= thrown.tick) return false;
+      const int gap = thrown.tick - takenAt_;
+      if (taken(thrown, sight)) {
+        shortestTaken_ = std::min(shortestTaken_, gap);
+        takenAt_ = std::max(takenAt_, thrown.tick);
+        return true;
+      }
+      for (Foe& foe : foes_) {
+        std::erase_if(foe.incoming,
+                      [&](const Foe::Hit& hit) { return hit.thrownAt == thrown.tick; });
+        if (foe.icedBy == thrown.tick + aimFor(Weapon::snowman).ticks + snowmanFuse)
+          foe.icedBy = -1;
+      }
+      fprintf(stderr, "refused t%d w%d gap %d rhythm %d shortest %d\n", thrown.tick,
+              int(thrown.weapon), gap, rhythm_, shortestTaken_);
+      fprintf(stderr, "refused t%d w%d gap %d rhythm %d\n", thrown.tick, int(thrown.weapon),
+              thrown.tick - takenAt_, rhythm_);
+      // Had so short a gap been taken before, something else stood in the way.
+      if (gap < shortestTaken_) rhythm_ = std::max(rhythm_, gap + 1);
+      return true;
+    });
+    lastWeapons_ = sight.weapons;
+  }
 
   /// Where to tap, unless something covers that.
   std::optional<Vec2> aim(const Foe& foe, Weapon weapon) const {
@@ -328,6 +375,7 @@ class Bot {
       return false;
     hands_.tap(*point);
     thrownAt_ = eyes_.now();
+    unchecked_.push_back({thrownAt_, weapon, *point});
     expect(foe->seen, weapon, *point);
     hands_.wait(2);
     return true;
@@ -344,7 +392,7 @@ class Bot {
             limits_.sightLag + bubbleTicks);
         for (Foe& caught : foes_) {
           if (inBubbleReach(caught, target) && caught.seen.kind->inBubble == InBubble::caught)
-            caught.incoming.push_back({now + bubbleTicks, caught.health()});
+            caught.incoming.push_back({now + bubbleTicks, caught.health(), now});
         }
         return;
       case Weapon::snowman:
@@ -354,7 +402,8 @@ class Bot {
         return;
       default:
         find(target.who)
-            ->incoming.push_back({now + flightTicks + 1, weapon == Weapon::anvil ? 20.0f : 2.0f});
+            ->incoming.push_back(
+                {now + flightTicks + 1, weapon == Weapon::anvil ? 20.0f : 2.0f, now});
     }
   }
 
@@ -367,7 +416,13 @@ class Bot {
   int lastSight_ = -1;
   Weapon chosen_ = Weapon::wm;
   int chosenAt_ = -1;
-  int thrownAt_ = -throwTicks;
+  int thrownAt_ = -ticksPerSecond;
+  /// The least ticks between throws that the game has been seen to take; learnt by play.
+  int rhythm_ = 0;
+  int takenAt_ = -ticksPerSecond;
+  int shortestTaken_ = ticksPerSecond;  ///< Between two throws that the game took.
+  std::vector<Throw> unchecked_;
+  std::vector<std::pair<Weapon, float>> lastWeapons_;  ///< In the sight before.
   int hatchSeen_ = 0;
 };
 

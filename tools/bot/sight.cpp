@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/names.h"
+#include "core/objects/weapon_kinds.h"
 #include "core/pictures.h"
 #include "engine/clock.h"
 
@@ -40,6 +41,14 @@ void collectButtons(Node& object, std::vector<Rect>& buttons) {
   } else if (object.onTouch) {
     buttons.push_back(object.toScreen().around(object.area()));
   }
+}
+
+/// The weapon on the bar that makes objects of that name.
+Weapon weaponNamed(Name name) {
+  for (int slot = 1; slot <= weaponSlots; ++slot) {
+    if (weaponKind(static_cast<Weapon>(slot)).name == name) return static_cast<Weapon>(slot);
+  }
+  return Weapon::wm;
 }
 
 int number(std::string_view text) {
@@ -183,6 +192,13 @@ Sight Eyes::sightOf() {
         break;
       case Name::bubble:
         if (inView(it)) around.bubbles.push_back({inLevel(it), it.size.width * it.xScale / 2});
+        [[fallthrough]];
+      case Name::wm:
+      case Name::snowman:
+      case Name::present:
+      case Name::anvil:
+        if (it.parent() && it.parent()->id == "WeaponGroup" && it.shown())
+          sight.weapons.emplace_back(weaponNamed(nameOf(it)), inLevel(it).x);
         break;
       case Name::bridge:
         if (inView(it)) {
