@@ -304,10 +304,6 @@ class Bot {
         if (foe.icedBy == thrown.tick + aimFor(Weapon::snowman).ticks + snowmanFuse)
           foe.icedBy = -1;
       }
-      fprintf(stderr, "refused t%d w%d gap %d rhythm %d shortest %d\n", thrown.tick,
-              int(thrown.weapon), gap, rhythm_, shortestTaken_);
-      fprintf(stderr, "refused t%d w%d gap %d rhythm %d\n", thrown.tick, int(thrown.weapon),
-              thrown.tick - takenAt_, rhythm_);
       // Had so short a gap been taken before, something else stood in the way.
       if (gap < shortestTaken_) rhythm_ = std::max(rhythm_, gap + 1);
       return true;
