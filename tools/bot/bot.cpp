@@ -261,7 +261,10 @@ class Bot {
     const bool catchable = foe.seen.kind->inBubble == InBubble::caught && !foe.seen.frozen;
     if (spare(Weapon::bubble) && catchable && bubbleHaul(foe.seen) > (rich ? 4.0f : 7.0f))
       return Weapon::bubble;
-    if (available(Weapon::anvil) && foe.health() > (rich ? 6.0f : 12.0f)) return Weapon::anvil;
+    // One that more than three melons would take, about to enter the camp, is worth an anvil.
+    const bool entering = distance(foe.seen.position, layout_.camp) < 400;
+    if (available(Weapon::anvil) && foe.health() > (rich || entering ? 6.0f : 12.0f))
+      return Weapon::anvil;
     if (spare(Weapon::snowman) && !catchable && crowd(foe.seen) >= 3) return Weapon::snowman;
     return Weapon::wm;
   }
