@@ -23,6 +23,8 @@ constexpr int snowmanFuse = 20;
 /// How far from its centre a grown bubble takes a touch, with the scatter of the tap.
 constexpr float bubbleReach = 130;
 constexpr int longestLevel = 15 * 60 * ticksPerSecond;
+/// Within this of the camp, a monster out of view is looked for before any other is thrown at.
+constexpr float nearCamp = 600;
 /// How long a monster is watched before its way is guessed.
 constexpr int followTicks = 1;
 /// How long the hatch may be out of view while nothing is seen, before the bot looks there.
@@ -110,7 +112,7 @@ class Bot {
       if (eyes_.now() > longestLevel) throw std::runtime_error("the level does not end");
       if (!eyes_.seen().running) {
         resume();
-      } else if (!attackWorstFoe() && !lookAround()) {
+      } else if (!lookForWorstFoe() && !attackWorstFoe() && !lookAround()) {
         hands_.wait();
       }
     }
@@ -124,6 +126,20 @@ class Bot {
     } else {
       hands_.wait();
     }
+  }
+
+  /// Pans to the worst threat of all that the bot knows if it is out of view and near the camp,
+  /// before anything in view is thrown at. Returns whether it has looked.
+  bool lookForWorstFoe() {
+    const Sight& sight = eyes_.seen();
+    const auto worst = std::ranges::max_element(
+        foes_, {}, [&](const Foe& foe) { return foe.health() > 0 ? threat(foe) : -1.0f; });
+    if (worst == foes_.end() || worst->health() <= 0 || worst->seen.tick == sight.tick)
+      return false;
+    const Vec2 point = forecast_.position(worst->seen, sight, eyes_.now() - worst->seen.tick)
+                           .value_or(worst->seen.position);
+    return distance(point, layout_.camp) < nearCamp && !inner(sight.view).contains(point) &&
+           hands_.panTo(point);
   }
 
   /// Pans to where a monster out of view should be, or to the hatch if nothing is to be seen.
@@ -263,7 +279,9 @@ class Bot {
       return Weapon::bubble;
     // One that more than three melons would take, about to enter the camp, is worth an anvil.
     const bool entering = distance(foe.seen.position, layout_.camp) < 400;
-    if (available(Weapon::anvil) && foe.health() > (rich || entering ? 6.0f : 12.0f))
+    // An anvil is too dear to spend on one in the air, whose way is hard to guess.
+    const bool walking = foe.seen.velocity == Vec2{};
+    if (available(Weapon::anvil) && walking && foe.health() > (rich || entering ? 6.0f : 12.0f))
       return Weapon::anvil;
     if (spare(Weapon::snowman) && !catchable && crowd(foe.seen) >= 3) return Weapon::snowman;
     return Weapon::wm;

@@ -151,6 +151,8 @@ Sight Eyes::sightOf() {
                              std::min(pixels / std::round(fullBar * scale), 1.0f)});
     } else if (it.id == "TextGAVNO") {
       sight.money = number(static_cast<const Text&>(it).text());
+    } else if (it.id == "Vihod") {
+      hatch_ = inLevel(it);
     } else if (it.id == "UIweapon") {
       weaponsShown = it.shown();
     } else if (it.id == "UI") {
@@ -242,9 +244,16 @@ void Eyes::follow(std::vector<Sighting>& onScreen, const Rect& view) {
       const Vec2 expected =
           followed ? was.position + (was.velocity + Vec2{was.speed * was.facing, 0}) * gone
                    : was.position;
-      const float reach = followed ? 40 : std::min(60 + 10 * gone, 900.0f);
+      // A boxer or a blast can throw one far in a tick.
+      const float reach = followed ? 250 : std::min(60 + 10 * gone, 900.0f);
       const float off = distance(expected, onScreen[i].position);
-      if (off <= reach) pairs.push_back({off / reach, i, j});
+      // One out of view can only come back across the edge of what the screen showed before, and
+      // one at the hatch has just come out of it.
+      if (!followed && (shrunk(lastView_, 120).contains(onScreen[i].position) ||
+                        (hatch_ && distance(*hatch_, onScreen[i].position) < 150)))
+        continue;
+      // One followed from the last tick goes before one found again after a while.
+      if (off <= reach) pairs.push_back({followed ? off : off + reach, i, j});
     }
   }
   std::ranges::sort(pairs, {}, &Pair::score);
@@ -284,6 +293,7 @@ void Eyes::follow(std::vector<Sighting>& onScreen, const Rect& view) {
     known.push_back(onScreen[i]);
   }
   known_ = std::move(known);
+  lastView_ = view;
 }
 
 }  // namespace pellmire

@@ -83,7 +83,9 @@ class Eyes {
   int lag_;
   int tick_ = 0;
   int nextWho_ = 0;
-  std::vector<Sighting> known_;                 ///< The last sighting of each monster followed.
+  std::vector<Sighting> known_;  ///< The last sighting of each monster followed.
+  Rect lastView_;                ///< What of the level the screen showed at the tick before.
+  std::optional<Vec2> hatch_;
   std::vector<std::pair<Vec2, bool>> bridges_;  ///< Each bridge seen, and whether it was built.
   std::deque<Sight> sights_;
 };
