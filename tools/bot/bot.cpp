@@ -23,6 +23,9 @@ constexpr int snowmanFuse = 20;
 /// How far from its centre a grown bubble takes a touch, with the scatter of the tap.
 constexpr float bubbleReach = 130;
 constexpr int longestLevel = 15 * 60 * ticksPerSecond;
+/// What an anvil takes of the monster that it hits, and a melon.
+constexpr float anvilDamage = 20;
+constexpr float melonDamage = 2;
 /// Within this of the camp, a monster out of view is looked for before any other is thrown at.
 constexpr float nearCamp = 600;
 /// How long a monster is watched before its way is guessed.
@@ -275,7 +278,10 @@ class Bot {
   Weapon weaponFor(const Foe& foe) const {
     const bool rich = eyes_.seen().money >= 90;
     const bool catchable = foe.seen.kind->inBubble == InBubble::caught && !foe.seen.frozen;
-    if (spare(Weapon::bubble) && catchable && bubbleHaul(foe.seen) > (rich ? 4.0f : 7.0f))
+    // A bubble that carries off as much as an anvil takes is worth the anvil's money.
+    const float haul = catchable ? bubbleHaul(foe.seen) : 0;
+    if ((spare(Weapon::bubble) || (available(Weapon::bubble) && haul >= anvilDamage)) &&
+        haul > (rich ? 4.0f : 7.0f))
       return Weapon::bubble;
     // One that more than three melons would take, about to enter the camp, is worth an anvil.
     const bool entering = distance(foe.seen.position, layout_.camp) < 400;
@@ -420,7 +426,7 @@ class Bot {
       default:
         find(target.who)
             ->incoming.push_back(
-                {now + flightTicks + 1, weapon == Weapon::anvil ? 20.0f : 2.0f, now});
+                {now + flightTicks + 1, weapon == Weapon::anvil ? anvilDamage : melonDamage, now});
     }
   }
 
