@@ -24,5 +24,24 @@ TEST_P(DefenceLevel, IsWonWithGoldByAQuickPlayer) {
 INSTANTIATE_TEST_SUITE_P(Bot, DefenceLevel, testing::ValuesIn(scenesInEdition(Mode::defense)),
                          [](const auto& level) { return level.param; });
 
+// Slow hands whose last taps came after the end, onto the end window's buttons: the level was
+// restarted under the bot, which then read the removed one.
+TEST(Bot, StopsTappingOnceTheLevelHasEnded) {
+  const struct {
+    const char* level;
+    std::uint32_t seed;
+  } cases[] = {{"level_1_14", 2024}, {"level_2_7", 715433}, {"level_2_7", 2024}};
+  for (const auto& [level, seed] : cases) {
+    Driver game;
+    game.open(level);
+    const Level* played = &game.level();
+    const Cup cup =
+        playLevel(game, {.sightLag = 15, .tapScatter = 25, .tapsPerSecond = 2, .seed = seed});
+    EXPECT_EQ(game.scene(), level) << level << " seed " << seed;
+    EXPECT_EQ(&game.level(), played) << level << " seed " << seed << ": the level was left";
+    EXPECT_EQ(static_cast<Cup>(game.level().Kubok->frame()), cup);
+  }
+}
+
 }  // namespace
 }  // namespace pellmire

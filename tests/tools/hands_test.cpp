@@ -16,7 +16,7 @@ struct FirstLevel {
   FirstLevel() {
     game.open("level_1_1");
     startLevel(game);
-    eyes.emplace(game.level(), limits.sightLag);
+    eyes.emplace(game, limits.sightLag);
   }
 
   Driver game;
@@ -26,27 +26,38 @@ struct FirstLevel {
 
 TEST(Eyes, SeeTheLevelAsItStoodSomeTicksBefore) {
   FirstLevel level;
+  // Those on the screen, from the left.
   std::map<int, std::vector<Vec2>> stood;
+  const Rect screen = level.game.app().stage.view();
   for (int tick = 1; tick <= 150; ++tick) {
     level.game.wait();
     level.eyes->look();
     level.game.level().MonsterGroup->forEach([&](Node& monster) {
-      if (monster.name == Name::monster) stood[tick].push_back(monster.position());
+      if (monster.name == Name::monster && screen.contains(centreOnScreen(monster)))
+        stood[tick].push_back(monster.position());
     });
+    std::ranges::sort(stood[tick], {}, &Vec2::x);
   }
   const Sight& seen = level.eyes->seen();
   ASSERT_EQ(seen.tick, 150 - level.limits.sightLag);
-  ASSERT_FALSE(seen.monsters.empty());
-  ASSERT_EQ(seen.monsters.size(), stood[seen.tick].size());
-  for (std::size_t i = 0; i < seen.monsters.size(); ++i) {
-    EXPECT_EQ(seen.monsters[i].position, stood[seen.tick][i]);
+  std::vector<Vec2> inView;
+  for (const Sighting& monster : seen.monsters) {
+    if (monster.tick == seen.tick) inView.push_back(monster.position);
+  }
+  std::ranges::sort(inView, {}, &Vec2::x);
+  ASSERT_FALSE(inView.empty());
+  ASSERT_EQ(inView.size(), stood[seen.tick].size());
+  for (std::size_t i = 0; i < inView.size(); ++i) {
+    EXPECT_NEAR(inView[i].x, stood[seen.tick][i].x, 0.01f);
+    EXPECT_NEAR(inView[i].y, stood[seen.tick][i].y, 0.01f);
   }
   EXPECT_NE(stood[seen.tick], stood[150]);
 }
 
 TEST(Hands, TapNoOftenerThanTheLimitAndScatterWithinIt) {
   FirstLevel level;
-  Hands hands(level.game, *level.eyes, level.limits, [&] { level.eyes->look(); });
+  Hands hands(level.game, *level.eyes, level.limits, level.game.level().bounds(),
+              [&] { level.eyes->look(); });
   hands.wait(level.limits.sightLag);
   const Vec2 aim = level.game.level().toLevel(CENTRE);
   ASSERT_TRUE(hands.canTap(aim));

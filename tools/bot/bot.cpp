@@ -23,6 +23,15 @@ constexpr int snowmanFuse = 20;
 /// How far from its centre a grown bubble takes a touch, with the scatter of the tap.
 constexpr float bubbleReach = 130;
 constexpr int longestLevel = 15 * 60 * ticksPerSecond;
+/// What an anvil takes of the monster that it hits, and a melon.
+constexpr float anvilDamage = 20;
+constexpr float melonDamage = 2;
+/// Within this of the camp, a monster out of view is looked for before any other is thrown at.
+constexpr float nearCamp = 600;
+/// How long a monster is watched before its way is guessed.
+constexpr int followTicks = 1;
+/// How long the hatch may be out of view while nothing is seen, before the bot looks there.
+constexpr int hatchUnseenTicks = 3 * ticksPerSecond;
 
 /// How a weapon is aimed: how long after the tap it starts to act where it was put, and how far
 /// below the monster's centre to put it, best first.
@@ -41,11 +50,39 @@ Aim aimFor(Weapon weapon) {
   }
 }
 
+/// What the bot took in of the level at its opening, when the camera glided over it.
+struct Layout {
+  Rect bounds;
+  Vec2 hatch;
+  Vec2 camp;
+  float campFacing;
+
+  explicit Layout(const Driver& driver)
+      : bounds(driver.find("SKY").area()),
+        hatch(driver.find("Vihod").position()),
+        camp(driver.find("Exit").position()),
+        campFacing(driver.find("Exit").xScale) {}
+};
+
+/// What of the view is away from its edges.
+Rect inner(const Rect& view) {
+  constexpr float edge = 80;
+  return {view.left + edge, view.top + edge, view.width - 2 * edge, view.height - 2 * edge};
+}
+
+/// A tap that should have thrown or put down a weapon.
+struct Throw {
+  int tick;
+  Weapon weapon;
+  Vec2 at;
+};
+
 /// A monster that the bot keeps an eye on.
 struct Foe {
   struct Hit {
     int tick;
     float damage;
+    int thrownAt;
   };
 
   Sighting seen;
@@ -65,21 +102,71 @@ struct Foe {
 class Bot {
  public:
   Bot(Driver& driver, const Limits& limits)
-      : level_(driver.level()),
+      : layout_(driver),
         limits_(limits),
-        eyes_(level_, limits.sightLag),
-        forecast_(level_),
-        hands_(driver, eyes_, limits, [this] { watch(); }) {}
+        eyes_(driver, limits.sightLag),
+        forecast_(driver.level()),
+        hands_(driver, eyes_, limits, layout_.bounds, [this] { watch(); }) {}
 
+  /// Until the screen shows that the level has ended.
   void play() {
     hands_.zoomOut();
-    while (level_.scene.PAUSE != Play::over) {
+    while (!eyes_.seen().ended) {
       if (eyes_.now() > longestLevel) throw std::runtime_error("the level does not end");
-      if (!attackWorstFoe()) hands_.wait();
+      if (!eyes_.seen().running) {
+        resume();
+      } else if (!lookForWorstFoe() && !attackWorstFoe() && !lookAround()) {
+        hands_.wait();
+      }
     }
   }
 
  private:
+  /// A stray tap may have paused the level or opened a window: the bot closes it as a player would.
+  void resume() {
+    if (const std::optional<Vec2> button = eyes_.seen().resume) {
+      hands_.press(*button);
+    } else {
+      hands_.wait();
+    }
+  }
+
+  /// Pans to the worst threat of all that the bot knows if it is out of view and near the camp,
+  /// before anything in view is thrown at. Returns whether it has looked.
+  bool lookForWorstFoe() {
+    const Sight& sight = eyes_.seen();
+    const auto worst = std::ranges::max_element(
+        foes_, {}, [&](const Foe& foe) { return foe.health() > 0 ? threat(foe) : -1.0f; });
+    if (worst == foes_.end() || worst->health() <= 0 || worst->seen.tick == sight.tick)
+      return false;
+    const Vec2 point = forecast_.position(worst->seen, sight, eyes_.now() - worst->seen.tick)
+                           .value_or(worst->seen.position);
+    return distance(point, layout_.camp) < nearCamp && !inner(sight.view).contains(point) &&
+           hands_.panTo(point);
+  }
+
+  /// Pans to where a monster out of view should be, or to the hatch if nothing is to be seen.
+  /// Returns whether it has looked.
+  bool lookAround() {
+    const Sight& sight = eyes_.seen();
+    if (sight.view.contains(layout_.hatch)) hatchSeen_ = sight.tick;
+    for (const Foe& foe : foes_) {
+      if (foe.seen.tick == sight.tick || foe.health() <= 0) continue;
+      const std::optional<Vec2> there =
+          forecast_.position(foe.seen, sight, eyes_.now() - foe.seen.tick);
+      // It went out of view near the screen's edge, or beyond it.
+      const Vec2 point = there.value_or(foe.seen.position);
+      if (!inner(sight.view).contains(point) && hands_.panTo(point)) return true;
+    }
+    const bool nothingSeen =
+        std::ranges::none_of(foes_, [&](const Foe& foe) { return foe.seen.tick == sight.tick; });
+    if (nothingSeen && sight.tick - hatchSeen_ > hatchUnseenTicks && hands_.panTo(layout_.hatch)) {
+      hatchSeen_ = eyes_.seen().tick;
+      return true;
+    }
+    return false;
+  }
+
   /// Takes in what the eyes hand on, once each sight.
   void watch() {
     eyes_.look();
@@ -95,6 +182,7 @@ class Bot {
       still.push_back(std::move(foe));
     }
     foes_ = std::move(still);
+    checkThrows(sight);
   }
 
   /// The foe as it stands after its last step, or a new one.
@@ -102,7 +190,9 @@ class Bot {
     if (Foe* foe = find(monster.who)) {
       Foe moved = *foe;
       moved.walked += foe->seen.speed + std::abs(foe->seen.velocity.x);
-      moved.stuck = distance(foe->seen.position, monster.position) < 0.5f ? foe->stuck + 1 : 0;
+      if (monster.tick > foe->seen.tick) {
+        moved.stuck = distance(foe->seen.position, monster.position) < 0.5f ? foe->stuck + 1 : 0;
+      }
       return moved;
     }
     Foe seen{monster};
@@ -116,25 +206,32 @@ class Bot {
     return seen;
   }
 
-  Foe* find(const Monster* who) {
+  Foe* find(int who) {
     const auto found = std::ranges::find(foes_, who, [](const Foe& foe) { return foe.seen.who; });
     return found == foes_.end() ? nullptr : &*found;
+  }
+
+  /// How far it has still to walk into the camp, if it is on its way there along the ground.
+  std::optional<float> lastStretch(const Sighting& monster) const {
+    const Vec2 toCamp = layout_.camp - monster.position;
+    if (std::abs(toCamp.y) < 120 && toCamp.x * monster.facing > 0 &&
+        toCamp.x * layout_.campFacing < 0 && std::abs(toCamp.x) < 600)
+      return std::abs(toCamp.x);
+    return std::nullopt;
   }
 
   /// How far along it will be by the time it could be killed, the more so the more health it has.
   float threat(const Foe& foe) const {
     const Sighting& monster = foe.seen;
-    const Vec2 toCamp = level_.Exit->position() - monster.position;
-    const bool lastStretch = std::abs(toCamp.y) < 120 && toCamp.x * monster.facing > 0 &&
-                             toCamp.x * level_.Exit->xScale < 0 && std::abs(toCamp.x) < 600;
     const float breeding = monster.kind->kind == Kind::anubis ? 600 : 0;
+    const std::optional<float> left = lastStretch(monster);
     return foe.walked + monster.speed * 200 + breeding + foe.health() * 10 +
-           (lastStretch ? 3000 - std::abs(toCamp.x) : 0);
+           (left ? 3000 - *left : 0);
   }
 
   bool available(Weapon weapon) const {
-    return static_cast<std::size_t>(weapon) <= level_.UIweapon->children().size() &&
-           eyes_.seen().money >= weaponKind(weapon).price;
+    const WeaponSlot* slot = eyes_.seen().slot(weapon);
+    return slot && slot->affordable;
   }
 
   /// Whether a bubble on the target would reach the foe.
@@ -165,13 +262,34 @@ class Bot {
         std::ranges::count_if(foes_, [&](const Foe& foe) { return inBlast(foe, target); }));
   }
 
+  /// Whether a strong monster that no bubble takes is about, which an anvil would serve best.
+  bool anvilWanted() const {
+    return eyes_.seen().slot(Weapon::anvil) && std::ranges::any_of(foes_, [&](const Foe& foe) {
+             return foe.seen.kind->inBubble != InBubble::caught && foe.health() > 12;
+           });
+  }
+
+  /// Whether the weapon can be bought, and still leaves the money for an anvil if one is wanted.
+  bool spare(Weapon weapon) const {
+    const int reserve = anvilWanted() ? weaponKind(Weapon::anvil).price : 0;
+    return available(weapon) && eyes_.seen().money - weaponKind(weapon).price >= reserve;
+  }
+
   Weapon weaponFor(const Foe& foe) const {
     const bool rich = eyes_.seen().money >= 90;
     const bool catchable = foe.seen.kind->inBubble == InBubble::caught && !foe.seen.frozen;
-    if (available(Weapon::bubble) && catchable && bubbleHaul(foe.seen) > (rich ? 4.0f : 7.0f))
+    // A bubble that carries off as much as an anvil takes is worth the anvil's money.
+    const float haul = catchable ? bubbleHaul(foe.seen) : 0;
+    if ((spare(Weapon::bubble) || (available(Weapon::bubble) && haul >= anvilDamage)) &&
+        haul > (rich ? 4.0f : 7.0f))
       return Weapon::bubble;
-    if (available(Weapon::anvil) && foe.health() > (rich ? 6.0f : 12.0f)) return Weapon::anvil;
-    if (available(Weapon::snowman) && !catchable && crowd(foe.seen) >= 3) return Weapon::snowman;
+    // One that more than three melons would take, about to enter the camp, is worth an anvil.
+    const bool entering = distance(foe.seen.position, layout_.camp) < 400;
+    // An anvil is too dear to spend on one in the air, whose way is hard to guess.
+    const bool walking = foe.seen.velocity == Vec2{};
+    if (available(Weapon::anvil) && walking && foe.health() > (rich || entering ? 6.0f : 12.0f))
+      return Weapon::anvil;
+    if (spare(Weapon::snowman) && !catchable && crowd(foe.seen) >= 3) return Weapon::snowman;
     return Weapon::wm;
   }
 
@@ -181,10 +299,43 @@ class Bot {
     return sight.tick >= chosenAt_ ? sight.weapon : chosen_;
   }
 
-  /// Whether the last throw's cool-down is seen to be over by now.
-  bool mayThrow() const {
-    const Sight& sight = eyes_.seen();
-    return sight.tick > thrownAt_ && sight.coolDown <= eyes_.now() - sight.tick;
+  /// Whether the game would take a throw by now, as far as the bot has learnt.
+  bool mayThrow() const { return eyes_.now() - thrownAt_ >= rhythm_; }
+
+  /// Whether the sight shows one more weapon of the kind where the throw put it than before.
+  bool taken(const Throw& thrown, const Sight& sight) const {
+    const float reach = limits_.tapScatter / sight.levelToScreen.xAxis.x + 2;
+    const auto near = [&](const std::vector<std::pair<Weapon, float>>& weapons) {
+      return std::ranges::count_if(weapons, [&](const std::pair<Weapon, float>& seen) {
+        return seen.first == thrown.weapon && std::abs(seen.second - thrown.at.x) <= reach;
+      });
+    };
+    return near(sight.weapons) > near(lastWeapons_);
+  }
+
+  /// Learns from the first sight after each throw whether the game took it. One that it did not
+  /// take does nothing, and if it came sooner after the last that it took than any yet taken,
+  /// throws must be further apart.
+  void checkThrows(const Sight& sight) {
+    std::erase_if(unchecked_, [&](const Throw& thrown) {
+      if (sight.tick <= thrown.tick) return false;
+      const int gap = thrown.tick - takenAt_;
+      if (taken(thrown, sight)) {
+        shortestTaken_ = std::min(shortestTaken_, gap);
+        takenAt_ = std::max(takenAt_, thrown.tick);
+        return true;
+      }
+      for (Foe& foe : foes_) {
+        std::erase_if(foe.incoming,
+                      [&](const Foe::Hit& hit) { return hit.thrownAt == thrown.tick; });
+        if (foe.icedBy == thrown.tick + aimFor(Weapon::snowman).ticks + snowmanFuse)
+          foe.icedBy = -1;
+      }
+      // Had so short a gap been taken before, something else stood in the way.
+      if (gap < shortestTaken_) rhythm_ = std::max(rhythm_, gap + 1);
+      return true;
+    });
+    lastWeapons_ = sight.weapons;
   }
 
   /// Where to tap, unless something covers that.
@@ -195,7 +346,7 @@ class Bot {
     const std::optional<Vec2> there =
         foe.stuck > ticksPerSecond
             ? foe.seen.position
-            : forecast_.position(foe.seen, sight, eyes_.now() - sight.tick + how.ticks);
+            : forecast_.position(foe.seen, sight, eyes_.now() - foe.seen.tick + how.ticks);
     if (!there) return std::nullopt;
     for (const float drop : how.drops) {
       const Vec2 point = *there + Vec2{0, drop * foe.seen.gravityScale};
@@ -207,22 +358,29 @@ class Bot {
   /// Returns whether it has thrown at one.
   bool attackWorstFoe() {
     std::ranges::stable_sort(foes_, std::greater{}, [&](const Foe& foe) { return threat(foe); });
-    std::vector<const Monster*> order;
+    std::vector<int> order;
     for (const Foe& foe : foes_) {
-      if (foe.health() > 0) order.push_back(foe.seen.who);
+      // One out of view is only looked for, and a new one watched until its way shows.
+      const Sighting& seen = foe.seen;
+      if (foe.health() > 0 && seen.tick == eyes_.seen().tick &&
+          seen.tick - seen.since >= followTicks)
+        order.push_back(seen.who);
     }
-    return std::ranges::any_of(order, [&](const Monster* who) { return attack(who); });
+    // A pan costs time in which nothing is thrown: first whatever can be hit where the view is.
+    return std::ranges::any_of(order, [&](int who) { return attack(who, false); }) ||
+           std::ranges::any_of(order, [&](int who) { return attack(who, true); });
   }
 
-  /// Returns whether it has thrown. By the monster, since the foes change while time passes.
-  bool attack(const Monster* who) {
+  /// Returns whether it has thrown. By the monster, since the foes change while time passes; a
+  /// pan to it only if `mayPan`.
+  bool attack(int who, bool mayPan) {
     const Foe* foe = find(who);
     if (!foe) return false;
     const Weapon weapon = weaponFor(*foe);
     std::optional<Vec2> point = aim(*foe, weapon);
     if (!point || hands_.keptClear(*point)) return false;
     if (!hands_.canTap(*point)) {
-      if (!hands_.panTo(*point)) return false;
+      if (!mayPan || !hands_.panTo(*point)) return false;
       foe = find(who);
       point = foe ? aim(*foe, weapon) : std::nullopt;
       if (!point || !hands_.canTap(*point)) return false;
@@ -236,9 +394,11 @@ class Bot {
 
     foe = find(who);
     point = foe ? aim(*foe, weapon) : std::nullopt;
-    if (!point || !hands_.canTap(*point) || !eyes_.seen().running) return false;
+    if (!point || !hands_.canTap(*point) || !eyes_.seen().running || eyes_.seen().ended)
+      return false;
     hands_.tap(*point);
     thrownAt_ = eyes_.now();
+    unchecked_.push_back({thrownAt_, weapon, *point});
     expect(foe->seen, weapon, *point);
     hands_.wait(2);
     return true;
@@ -255,7 +415,7 @@ class Bot {
             limits_.sightLag + bubbleTicks);
         for (Foe& caught : foes_) {
           if (inBubbleReach(caught, target) && caught.seen.kind->inBubble == InBubble::caught)
-            caught.incoming.push_back({now + bubbleTicks, caught.health()});
+            caught.incoming.push_back({now + bubbleTicks, caught.health(), now});
         }
         return;
       case Weapon::snowman:
@@ -265,11 +425,12 @@ class Bot {
         return;
       default:
         find(target.who)
-            ->incoming.push_back({now + flightTicks + 1, weapon == Weapon::anvil ? 20.0f : 2.0f});
+            ->incoming.push_back(
+                {now + flightTicks + 1, weapon == Weapon::anvil ? anvilDamage : melonDamage, now});
     }
   }
 
-  const Level& level_;
+  Layout layout_;
   Limits limits_;
   Eyes eyes_;
   Forecast forecast_;
@@ -278,7 +439,14 @@ class Bot {
   int lastSight_ = -1;
   Weapon chosen_ = Weapon::wm;
   int chosenAt_ = -1;
-  int thrownAt_ = -1;
+  int thrownAt_ = -ticksPerSecond;
+  /// The least ticks between throws that the game has been seen to take; learnt by play.
+  int rhythm_ = 0;
+  int takenAt_ = -ticksPerSecond;
+  int shortestTaken_ = ticksPerSecond;  ///< Between two throws that the game took.
+  std::vector<Throw> unchecked_;
+  std::vector<std::pair<Weapon, float>> lastWeapons_;  ///< In the sight before.
+  int hatchSeen_ = 0;
 };
 
 }  // namespace
@@ -286,6 +454,7 @@ class Bot {
 Cup playLevel(Driver& driver, const Limits& limits) {
   startLevel(driver);
   Bot(driver, limits).play();
+  // The bot has let go of the level: what follows only reads the result.
   const Level& level = driver.level();
   driver.until([&] { return level.btnNext->visible && level.btnNext->alpha == 1; });
   return static_cast<Cup>(level.Kubok->frame());

@@ -5,8 +5,6 @@
 #include <numbers>
 #include <utility>
 
-#include "core/defence/weapon_bar.h"
-
 namespace pellmire {
 namespace {
 
@@ -22,10 +20,10 @@ float withinEdges(float move, float levelLow, float levelHigh, float viewLow, fl
 
 }  // namespace
 
-Hands::Hands(Driver& driver, const Eyes& eyes, const Limits& limits,
+Hands::Hands(Driver& driver, const Eyes& eyes, const Limits& limits, const Rect& level,
              std::function<void()> afterTick)
     : driver_(driver),
-      level_(driver.level()),
+      level_(level),
       eyes_(eyes),
       limits_(limits),
       afterTick_(std::move(afterTick)),
@@ -59,11 +57,11 @@ bool Hands::panTo(Vec2 point) {
   const Vec2 way{std::clamp(wanted.x, -700.0f, 700.0f), std::clamp(wanted.y, -360.0f, 360.0f)};
   const Vec2 start = CENTRE - way / 2;
   const float length = distance({}, way);
-  if (eyes_.seen().covered(start) || length < 2 * dragSlack) return false;
+  if (eyes_.seen().ended || eyes_.seen().covered(start) || length < 2 * dragSlack) return false;
 
   // The level follows the finger once past the slack, and no further than its edges.
-  const Rect level = eyes_.seen().levelToScreen.around(level_.bounds());
-  const Rect view = level_.app.stage.view();
+  const Rect level = eyes_.seen().levelToScreen.around(level_);
+  const Rect view = driver_.app().stage.view();
   const Vec2 follows = way * (1 - dragSlack / length);
   const Vec2 moved{withinEdges(follows.x, level.left, level.right(), view.left, view.right()),
                    withinEdges(follows.y, level.top, level.bottom(), view.top, view.bottom())};
@@ -82,14 +80,23 @@ bool Hands::panTo(Vec2 point) {
 }
 
 void Hands::choose(Weapon weapon) {
+  const WeaponSlot* slot = eyes_.seen().slot(weapon);
+  if (!slot) return;
+  const Vec2 at = slot->at;
   wait(ticksToTap());
-  tapScreen(slotPosition(level_.screen, weapon));
+  tapScreen(at);
   wait(limits_.chooseTicks);
+}
+
+void Hands::press(Vec2 screenPoint) {
+  wait(ticksToTap());
+  tapScreen(screenPoint);
+  wait(limits_.sightLag + 1);
 }
 
 bool Hands::canTap(Vec2 point) const {
   const Vec2 there = onScreen(point);
-  return level_.app.stage.view().contains(there) &&
+  return driver_.app().stage.view().contains(there) &&
          !eyes_.seen().covered(there, limits_.tapScatter) && !keptClear(point);
 }
 
@@ -116,6 +123,8 @@ void Hands::tap(Vec2 point) {
 Vec2 Hands::onScreen(Vec2 point) const { return eyes_.seen().levelToScreen(point); }
 
 void Hands::tapScreen(Vec2 point) {
+  // A finger on its way stops when the level gives way to its end window.
+  if (eyes_.seen().ended || eyes_.showing().ended) return;
   std::uniform_real_distribution<float> share(0, 1);
   const float off = limits_.tapScatter * std::sqrt(share(random_));
   const float angle = 2 * std::numbers::pi_v<float> * share(random_);

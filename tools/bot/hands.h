@@ -14,8 +14,10 @@ namespace pellmire {
 /// where the eyes last saw it.
 class Hands {
  public:
-  /// `afterTick` runs after every tick that passes, and has the eyes look.
-  Hands(Driver& driver, const Eyes& eyes, const Limits& limits, std::function<void()> afterTick);
+  /// `afterTick` runs after every tick that passes, and has the eyes look. `level` is the level
+  /// rectangle.
+  Hands(Driver& driver, const Eyes& eyes, const Limits& limits, const Rect& level,
+        std::function<void()> afterTick);
 
   void wait(int ticks = 1);
 
@@ -24,8 +26,10 @@ class Hands {
   /// Drags a point of the level towards the middle of the screen, and looks where it went.
   /// Returns at once, false, if no drag that the level's edges allow would let it be tapped.
   bool panTo(Vec2 point);
-  /// Taps the weapon's button.
+  /// Taps the weapon's button where the eyes last saw it.
   void choose(Weapon weapon);
+  /// Taps a button at a point of the screen, and waits until the eyes could show what it did.
+  void press(Vec2 screenPoint);
 
   /// Whether a point of the level is on the screen, and no tap at it could go to a button or a
   /// bubble, or to what the hands have just put there.
@@ -47,11 +51,11 @@ class Hands {
   };
 
   Vec2 onScreen(Vec2 point) const;
-  /// Taps a point of the screen, up to the scatter off.
+  /// Taps a point of the screen, up to the scatter off; not once the level is seen to have ended.
   void tapScreen(Vec2 point);
 
   Driver& driver_;
-  const Level& level_;
+  Rect level_;
   const Eyes& eyes_;
   Limits limits_;
   std::function<void()> afterTick_;

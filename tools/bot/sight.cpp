@@ -1,12 +1,38 @@
 #include "tools/bot/sight.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
-#include "core/objects/furniture.h"
+#include "core/names.h"
+#include "core/objects/weapon_kinds.h"
+#include "core/pictures.h"
 #include "engine/clock.h"
 
 namespace pellmire {
 namespace {
+
+/// A health bar's fill at full health, and where it stands from its monster.
+constexpr float fullBar = 50;
+constexpr Vec2 barFromMonster{-25, -80};
+/// How long a monster that has gone out of view is still thought to be about.
+constexpr int keepTicks = 20 * ticksPerSecond;
+
+bool onScreenNamed(const Node& object, std::string_view id) {
+  return object.id == id && object.shown();
+}
+
+/// The kind whose picture is drawn.
+const MonsterKind* kindDrawn(const Node& object) {
+  const auto* image = dynamic_cast<const Image*>(&object);
+  if (!image) return nullptr;
+  const std::string_view file = image->picture().file;
+  const auto found = std::ranges::find_if(monsterKinds, [&](const MonsterKind& kind) {
+    return file == kind.set.day.file || (!kind.set.nightFile.empty() && file == kind.set.nightFile);
+  });
+  return found == monsterKinds.end() ? nullptr : &*found;
+}
 
 void collectButtons(Node& object, std::vector<Rect>& buttons) {
   if (!object.visible) return;
@@ -17,24 +43,62 @@ void collectButtons(Node& object, std::vector<Rect>& buttons) {
   }
 }
 
-Sighting sightingOf(Monster& monster) {
-  return {.who = &monster,
-          .kind = &monster.kind,
-          .position = monster.position(),
-          .velocity = monster.body()->velocity() / ticksPerSecond,
-          .size = monster.size,
-          .facing = monster.facing(),
-          .speed = monster.speed,
-          .gravityScale = monster.gravityScale(),
-          .health = monster.physic == Physic::walking ? monster.health : 0,
-          .frozen = monster.frozen()};
+/// The weapon on the bar that makes objects of that name.
+Weapon weaponNamed(Name name) {
+  for (int slot = 1; slot <= weaponSlots; ++slot) {
+    if (weaponKind(static_cast<Weapon>(slot)).name == name) return static_cast<Weapon>(slot);
+  }
+  return Weapon::wm;
+}
+
+int number(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+Rect shrunk(const Rect& area, float by) {
+  return {area.left + by, area.top + by, area.width - 2 * by, area.height - 2 * by};
+}
+
+/// What the screen shows around the monsters, in the level's coordinates.
+struct Surroundings {
+  struct Bar {
+    Vec2 left;
+    float fill;  ///< Of the full bar, to the screen's pixel.
+  };
+  struct Ring {
+    Vec2 centre;
+    float radius;
+  };
+  std::vector<Bar> bars;
+  std::vector<Vec2> ice;
+  std::vector<Ring> bubbles;
+};
+
+float healthShown(const Sighting& monster, const Surroundings& around) {
+  for (const Surroundings::Ring& bubble : around.bubbles) {
+    if (monster.kind->inBubble == InBubble::caught &&
+        distance(bubble.centre, monster.position) < bubble.radius)
+      return 0;
+  }
+  const Vec2 barAt = monster.position + barFromMonster;
+  for (const Surroundings::Bar& bar : around.bars) {
+    if (distance(bar.left, barAt) < 12) return bar.fill * monster.kind->MAXhealth;
+  }
+  return monster.kind->MAXhealth;
 }
 
 }  // namespace
 
-const Sighting* Sight::find(const Monster* who) const {
+const Sighting* Sight::find(int who) const {
   const auto found = std::ranges::find(monsters, who, &Sighting::who);
   return found == monsters.end() ? nullptr : &*found;
+}
+
+const WeaponSlot* Sight::slot(Weapon weapon) const {
+  const auto found = std::ranges::find(slots, weapon, &WeaponSlot::weapon);
+  return found == slots.end() ? nullptr : &*found;
 }
 
 bool Sight::covered(Vec2 screenPoint, float margin) const {
@@ -45,7 +109,7 @@ bool Sight::covered(Vec2 screenPoint, float margin) const {
   });
 }
 
-Eyes::Eyes(const Level& level, int lag) : level_(level), lag_(lag) { sights_.push_back(sightOf()); }
+Eyes::Eyes(Driver& driver, int lag) : driver_(driver), lag_(lag) { sights_.push_back(sightOf()); }
 
 void Eyes::look() {
   ++tick_;
@@ -53,24 +117,183 @@ void Eyes::look() {
   while (sights_.back().tick - sights_.front().tick > lag_) sights_.pop_front();
 }
 
-Sight Eyes::sightOf() const {
-  Sight sight{.tick = tick_,
-              .running = level_.running(),
-              .money = level_.scene.GAVNO,
-              .coolDown = level_.scene.NO_SHOOT,
-              .weapon = level_.scene.object,
-              .levelToScreen = level_.levelBox->toScreen()};
-  level_.MonsterGroup->forEach([&](Node& object) {
-    if (object.name == Name::monster) sight.monsters.push_back(sightingOf(object.as<Monster>()));
+Sight Eyes::sightOf() {
+  Sight sight{.tick = tick_, .ended = !sights_.empty() && sights_.back().ended};
+  const std::vector<Node*> objects = driver_.objects();
+  const auto box = std::ranges::find(objects, std::string_view{"levelBox"}, [](const Node* object) {
+    return std::string_view{object->id};
   });
-  for (const auto& group : {level_.UI, level_.WeaponGroup, level_.OtherGroup}) {
-    collectButtons(*group, sight.buttons);
+  if (sight.ended || box == objects.end()) {
+    sight.ended = true;
+    return sight;
   }
-  level_.OtherGroup->forEach([&](Node& object) {
-    if (object.name == Name::bridge && object.as<Bridge>().built())
-      sight.bridges.push_back({object.x - 160, object.y - 28, 320, 68});
-  });
+  sight.levelToScreen = (*box)->toScreen();
+  const Transform toLevel = sight.levelToScreen.inverse();
+  const float scale = (*box)->xScale;
+  const Rect screen = driver_.app().stage.view();
+  sight.view = toLevel.around(screen);
+  // Where the object is placed; a monster's picture need not be centred on it.
+  const auto inLevel = [&](const Node& object) { return toLevel(object.toScreen()(Vec2{})); };
+  const auto inView = [&](const Node& object) {
+    return object.shown() && screen.contains(centreOnScreen(object));
+  };
+
+  Surroundings around;
+  std::vector<Sighting> monsters;
+  bool weaponsShown = false;
+  bool paused = false;
+  bool uiShown = false;
+  for (Node* object : objects) {
+    Node& it = *object;
+    if (it.id == "PolosaLife" && inView(it)) {
+      const float pixels = std::round(it.size.width * scale);
+      around.bars.push_back({toLevel(it.toScreen()(Vec2{it.area().left, it.area().centre().y})),
+                             std::min(pixels / std::round(fullBar * scale), 1.0f)});
+    } else if (it.id == "TextGAVNO") {
+      sight.money = number(static_cast<const Text&>(it).text());
+    } else if (it.id == "Vihod") {
+      hatch_ = inLevel(it);
+    } else if (it.id == "UIweapon") {
+      weaponsShown = it.shown();
+    } else if (it.id == "UI") {
+      uiShown = it.shown();
+    } else if (onScreenNamed(it, "rectPause") || onScreenNamed(it, "Kubok")) {
+      paused = true;
+    } else if (onScreenNamed(it, "btnKrestWindow")) {
+      sight.resume = centreOnScreen(it);
+    } else if (onScreenNamed(it, "btnPause")) {
+      if (static_cast<const Sprite&>(it).frame() != face::pause) sight.resume = centreOnScreen(it);
+    }
+    if (it.id == "UI" || it.id == "WeaponGroup" || it.id == "OtherGroup")
+      collectButtons(it, sight.buttons);
+
+    switch (nameOf(it)) {
+      case Name::btnWeapon:
+        if (it.shown()) {
+          const auto weapon = static_cast<Weapon>(number(std::string_view{it.id}.substr(9)));
+          sight.slots.push_back({weapon, centreOnScreen(it), it.alpha >= 0.99f});
+          if (it.xScale > 1.2f) sight.weapon = weapon;
+        }
+        break;
+      case Name::monster:
+        if (const MonsterKind* kind = kindDrawn(it); kind && inView(it)) {
+          monsters.push_back({.who = -1,
+                              .tick = tick_,
+                              .since = tick_,
+                              .kind = kind,
+                              .position = inLevel(it),
+                              .size = it.size,
+                              .facing = std::copysign(1.0f, it.xScale),
+                              .speed = kind->maxSpeed,
+                              .gravityScale = std::copysign(1.0f, it.yScale),
+                              .frozen = false});
+        }
+        break;
+      case Name::ice:
+        if (inView(it)) around.ice.push_back(inLevel(it));
+        break;
+      case Name::bubble:
+        if (inView(it)) around.bubbles.push_back({inLevel(it), it.size.width * it.xScale / 2});
+        [[fallthrough]];
+      case Name::wm:
+      case Name::snowman:
+      case Name::present:
+      case Name::anvil:
+        if (it.parent() && it.parent()->id == "WeaponGroup" && it.shown())
+          sight.weapons.emplace_back(weaponNamed(nameOf(it)), inLevel(it).x);
+        break;
+      case Name::bridge:
+        if (inView(it)) {
+          const Vec2 at = inLevel(it);
+          std::erase_if(bridges_,
+                        [&](const auto& bridge) { return distance(bridge.first, at) < 5; });
+          bridges_.emplace_back(at, it.alpha >= 0.99f);
+        }
+        break;
+      default: break;
+    }
+  }
+  sight.ended = !uiShown && paused;
+  sight.running = weaponsShown && !paused && !sight.resume;
+  for (Sighting& monster : monsters) {
+    monster.frozen = std::ranges::any_of(
+        around.ice, [&](Vec2 ice) { return distance(ice, monster.position) < 25; });
+    monster.health = healthShown(monster, around);
+  }
+  follow(monsters, sight.view);
+  sight.monsters = known_;
+  for (const auto& [at, built] : bridges_) {
+    if (built) sight.bridges.push_back({at.x - 160, at.y - 28, 320, 68});
+  }
   return sight;
+}
+
+void Eyes::follow(std::vector<Sighting>& onScreen, const Rect& view) {
+  struct Pair {
+    float score;
+    std::size_t seen, known;
+  };
+  std::vector<Pair> pairs;
+  for (std::size_t i = 0; i < onScreen.size(); ++i) {
+    for (std::size_t j = 0; j < known_.size(); ++j) {
+      const Sighting& was = known_[j];
+      if (was.kind != onScreen[i].kind) continue;
+      // Out of view, it may have turned or been thrown: only its last place is known.
+      const auto gone = static_cast<float>(tick_ - was.tick);
+      const bool followed = gone <= 2;
+      const Vec2 expected =
+          followed ? was.position + (was.velocity + Vec2{was.speed * was.facing, 0}) * gone
+                   : was.position;
+      // A boxer or a blast can throw one far in a tick.
+      const float reach = followed ? 250 : std::min(60 + 10 * gone, 900.0f);
+      const float off = distance(expected, onScreen[i].position);
+      // One out of view can only come back across the edge of what the screen showed before, and
+      // one at the hatch has just come out of it.
+      if (!followed && (shrunk(lastView_, 120).contains(onScreen[i].position) ||
+                        (hatch_ && distance(*hatch_, onScreen[i].position) < 150)))
+        continue;
+      // One followed from the last tick goes before one found again after a while.
+      if (off <= reach) pairs.push_back({followed ? off : off + reach, i, j});
+    }
+  }
+  std::ranges::sort(pairs, {}, &Pair::score);
+  std::vector<bool> seenTaken(onScreen.size()), knownTaken(known_.size());
+  for (const Pair& pair : pairs) {
+    if (seenTaken[pair.seen] || knownTaken[pair.known]) continue;
+    seenTaken[pair.seen] = knownTaken[pair.known] = true;
+    Sighting& now = onScreen[pair.seen];
+    const Sighting& was = known_[pair.known];
+    now.who = was.who;
+    now.since = was.since;
+    now.speed = was.speed;
+    const int gone = tick_ - was.tick;
+    if (gone > 2) continue;
+    const Vec2 step = (now.position - was.position) / static_cast<float>(gone);
+    if (now.frozen) {
+      now.speed = 0;
+      now.velocity = step;
+    } else if (std::abs(step.y) < 0.3f) {
+      // A push along the ground is no faster walk; an angry monster walks at most this much faster.
+      now.speed = std::clamp(step.x * now.facing, 0.0f, now.kind->maxSpeed * 1.4f);
+      now.velocity = {step.x - now.speed * now.facing, 0};
+    } else {
+      now.velocity = step - Vec2{now.speed * now.facing, 0};
+    }
+  }
+  // One that is not where it was seen, while that place is in view, has gone.
+  const Rect inner = shrunk(view, 40);
+  std::vector<Sighting> known;
+  for (std::size_t j = 0; j < known_.size(); ++j) {
+    const Sighting& was = known_[j];
+    if (!knownTaken[j] && !inner.contains(was.position) && tick_ - was.tick < keepTicks)
+      known.push_back(was);
+  }
+  for (std::size_t i = 0; i < onScreen.size(); ++i) {
+    if (!seenTaken[i]) onScreen[i].who = nextWho_++;
+    known.push_back(onScreen[i]);
+  }
+  known_ = std::move(known);
+  lastView_ = view;
 }
 
 }  // namespace pellmire

@@ -1,61 +1,92 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "core/objects/monster.h"
+#include "tools/driver/driver.h"
 
 namespace pellmire {
 
 /// A monster as the screen showed it.
 struct Sighting {
-  const Monster* who;  ///< Tells one monster from another; never read through.
+  int who;    ///< The eyes' own number for it, kept while they can follow it.
+  int tick;   ///< When it was last on the screen; earlier than the sight's if it is out of view.
+  int since;  ///< When the eyes began to follow it.
   const MonsterKind* kind;
   Vec2 position;
-  Vec2 velocity;  ///< Units a tick.
+  Vec2 velocity;  ///< Units a tick, beyond its walk.
   Size size;
   float facing;
-  float speed;
+  float speed;  ///< Of its walk, as it was seen to walk.
   float gravityScale;
   float health;  ///< As its bar shows it; none once a bubble has it.
   bool frozen;
 };
 
-/// What the screen showed after one tick.
+/// A weapon's button as the screen shows it.
+struct WeaponSlot {
+  Weapon weapon;
+  Vec2 at;  ///< On the screen.
+  bool affordable;
+};
+
+/// What the screen showed after one tick, in the level's coordinates where it is of the level.
 struct Sight {
   int tick = 0;
   bool running = false;
+  /// The level is over, or no longer on the screen.
+  bool ended = false;
+  /// Those on the screen, and those that have gone out of view but may still be where they went.
   std::vector<Sighting> monsters;
   int money = 0;
-  int coolDown = 0;
+  std::vector<WeaponSlot> slots;
   Weapon weapon = Weapon::wm;
   Transform levelToScreen;
+  Rect view;                  ///< What of the level the screen shows.
   std::vector<Rect> buttons;  ///< On the screen, where a touch would go to a button or a bubble.
-  std::vector<Rect> bridges;  ///< In the level, what of each built bridge carries a monster.
+  std::vector<Rect> bridges;  ///< What of each bridge that was seen built carries a monster.
+  /// Each weapon in view that has been thrown or put down, and how far across it was put.
+  std::vector<std::pair<Weapon, float>> weapons;
+  /// Where to tap when the level stands still: a window's cross, or the pause button.
+  std::optional<Vec2> resume;
 
-  const Sighting* find(const Monster* who) const;
+  const Sighting* find(int who) const;
+  const WeaponSlot* slot(Weapon weapon) const;
   /// Whether a touch this near the point could go to a button.
   bool covered(Vec2 screenPoint, float margin = 0) const;
 };
 
-/// Keeps what the screen showed, and hands it on as late as a person would take it in.
+/// Looks at the screen after each tick, and hands on what it showed as late as a person would take
+/// it in. It knows the monsters only from their pictures, follows each from one tick to the next,
+/// and reads their health off their bars.
 class Eyes {
  public:
-  Eyes(const Level& level, int lag);
+  Eyes(Driver& driver, int lag);
 
   /// Takes in the tick that has just passed.
   void look();
   /// What the bot knows of the level now.
   const Sight& seen() const { return sights_.front(); }
+  /// What the screen shows at the tick that has just passed, before the bot has taken it in.
+  const Sight& showing() const { return sights_.back(); }
   /// The tick that has just passed.
   int now() const { return tick_; }
 
  private:
-  Sight sightOf() const;
+  Sight sightOf();
+  /// Gives each monster on the screen the number of the one it was, and keeps those out of view.
+  void follow(std::vector<Sighting>& onScreen, const Rect& view);
 
-  const Level& level_;
+  Driver& driver_;
   int lag_;
   int tick_ = 0;
+  int nextWho_ = 0;
+  std::vector<Sighting> known_;  ///< The last sighting of each monster followed.
+  Rect lastView_;                ///< What of the level the screen showed at the tick before.
+  std::optional<Vec2> hatch_;
+  std::vector<std::pair<Vec2, bool>> bridges_;  ///< Each bridge seen, and whether it was built.
   std::deque<Sight> sights_;
 };
 
