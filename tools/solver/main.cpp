@@ -10,6 +10,7 @@
 
 #include "common/paths.h"
 #include "tools/driver/temporary_directory.h"
+#include "tools/solver/hands.h"
 #include "tools/solver/replay.h"
 #include "tools/solver/search.h"
 #include "tools/solver/steady.h"
@@ -19,9 +20,8 @@ namespace {
 using namespace pellmire;
 using namespace pellmire::solver;
 
-/// Jittered runs beyond the trial's, so that passing it is not just luck.
+/// Runs with each unsteady hand beyond the trial's, so that passing it is not just luck.
 constexpr std::uint32_t allRuns = 50;
-constexpr int allPassMark = 40;
 
 /// Searches with so many seeds for a way without the controls that a course needs.
 constexpr std::uint32_t withoutSeeds = 3;
@@ -70,20 +70,32 @@ bool collectsAll(TimeMachine& game, const Plan& plan) {
   return left.empty();
 }
 
+/// Whether the hand reaches the camp often enough, in the first `trialRuns` runs and in all.
+bool fares(TimeMachine& game, const Plan& plan, const Hand& hand) {
+  int inTrial = 0;
+  int inAll = 0;
+  for (std::uint32_t seed = 1; seed <= hand.runs(allRuns); ++seed) {
+    const Moment end = game.play(hand.play(plan, seed), {}).back();
+    if (end.failed()) std::cout << fmt::format("  {}: {}\n", hand.name, describe(end));
+    inAll += !end.failed();
+    if (seed == hand.runs(trialRuns)) inTrial = inAll;
+  }
+  if (hand.steady()) {
+    std::cout << fmt::format("{}: {}\n", hand.name, inAll > 0 ? "finishes" : "DOES NOT FINISH");
+  } else {
+    std::cout << fmt::format("{}, {} of the first {} runs finish, {} of {}\n", hand.name, inTrial,
+                             trialRuns, inAll, allRuns);
+  }
+  return inTrial >= hand.passMark(trialRuns) && inAll >= hand.passMark(allRuns);
+}
+
 bool passesTrial(TimeMachine& game, const std::string& replay) {
   std::istringstream script(replay);
   const Plan plan = readReplay(script);
-  int inTrial = 0;
-  int inAll = 0;
-  for (std::uint32_t seed = 1; seed <= allRuns; ++seed) {
-    const Moment end = game.play(jittered(plan, seed), {}).back();
-    if (end.failed()) std::cout << "  jittered: " << describe(end) << '\n';
-    inAll += !end.failed();
-    if (seed == trialRuns) inTrial = inAll;
-  }
-  std::cout << fmt::format("{} presses; jittered, {} of the first {} runs finish, {} of {}\n",
-                           plan.size(), inTrial, trialRuns, inAll, allRuns);
-  return inTrial >= trialPassMark && inAll >= allPassMark;
+  std::cout << plan.size() << " presses\n";
+  bool passes = true;
+  for (const Hand& hand : hands) passes = fares(game, plan, hand) && passes;
+  return passes;
 }
 
 enum class Result { unsolved, delicate, forgiving };
