@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "common/paths.h"
@@ -32,6 +33,7 @@ struct Job {
   bool safeOnly = false;
   bool steadyOnly = false;
   bool trialOnly = false;
+  int moves = std::numeric_limits<int>::max();
   std::vector<std::string> without;
   std::vector<std::tuple<float, float, int>> appointments;
   SearchOptions search;
@@ -125,7 +127,7 @@ Result solve(const Job& job, bool safe) {
     return game.play(plan, judged).back().fate == Fate::finished &&
            (safe || game.attempt().uncollected().empty());
   };
-  return keep(job, game, steady(game, lead.plan, sound, std::cout), safe);
+  return keep(job, game, steady(game, lead.plan, sound, job.moves, std::cout), safe);
 }
 
 /// The course's finishing replay, the `.safe.drive` where there is one, as the log names it.
@@ -146,7 +148,7 @@ bool steadyReplay(const Job& job) {
     demands.fairPlay = fairPlay;
     return game.play(plan, demands).back().fate == Fate::finished;
   };
-  return keep(job, game, steady(game, readReplay(script), sound, std::cout), true) ==
+  return keep(job, game, steady(game, readReplay(script), sound, job.moves, std::cout), true) ==
          Result::forgiving;
 }
 
@@ -220,6 +222,9 @@ int main(int argc, char** argv) {
       "Only move the presses of the finishing replay to where unsteady hands fare better");
   line.add_flag("--trial", job.trialOnly,
                 "Only play the finishing replay with unsteady hands and tell how they fare");
+  line.add_option("--moves", job.moves,
+                  "Stop steadying after so many moves of a press, each of which helps")
+      ->check(CLI::NonNegativeNumber);
   line.add_option("--seed", job.search.seed, "Another seed finds another way");
   line.add_option("--without", job.without,
                   "Only check that there is no way to the camp without these controls")

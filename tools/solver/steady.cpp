@@ -32,11 +32,12 @@ std::uint32_t runsOf(const Hand& hand) {
 }
 
 /// The most that `Verdict::score` can be.
-constexpr int fullScore = static_cast<int>(runs * hands.size());
+constexpr double fullScore = runs * hands.size();
 
 struct Verdict {
-  int score =
-      -1;  ///< Runs that finish, each weighted by its hand; -1 for a plan that is not sound.
+  /// Runs that finish, each weighted by its hand, and a steady hand's failed run by how far it
+  /// got, since it fails at one place after another as they are mended; -1 if not sound.
+  double score = -1;
   std::string tally;                 ///< How each hand fares.
   std::map<std::size_t, int> blame;  ///< How many runs each press may have lost.
 
@@ -55,6 +56,7 @@ Verdict judge(TimeMachine& game, const Plan& plan, const Soundness& sound) {
   Verdict verdict;
   if (!unhurried(plan) || !sound(plan, true)) return verdict;
   verdict.score = 0;
+  const float whole = game.play(plan, {}).back().progress;
   for (const Hand& hand : hands) {
     const std::uint32_t handRuns = runsOf(hand);
     const int weight = static_cast<int>(runs / handRuns);
@@ -66,6 +68,7 @@ Verdict judge(TimeMachine& game, const Plan& plan, const Soundness& sound) {
         ++finished;
         continue;
       }
+      if (hand.steady()) verdict.score += weight * end.progress / whole;
       int suspected = 0;
       for (std::size_t press = played.size(); press-- > 0 && suspected < blamed;) {
         if (played[press].down > end.tick) continue;
@@ -82,7 +85,7 @@ Verdict judge(TimeMachine& game, const Plan& plan, const Soundness& sound) {
 
 std::string summary(const Verdict& verdict) {
   if (verdict.score < 0) return "not sound";
-  return fmt::format("{} of {} ({})", verdict.score, fullScore, verdict.tally);
+  return fmt::format("{:.0f} of {:.0f} ({})", verdict.score, fullScore, verdict.tally);
 }
 
 /// Moves one of the suspects, or one end of a longer press, if more runs get through then.
@@ -161,7 +164,7 @@ void centre(Plan& plan, const Soundness& sound, std::ostream& log) {
 
 }  // namespace
 
-Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, std::ostream& log) {
+Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, int moves, std::ostream& log) {
   Verdict best = judge(game, plan, sound);
   log << "steadying: " << summary(best) << std::endl;
   if (best.score >= 0) {  // Kept only if it helps, since the windows are taken one by one.
@@ -174,8 +177,9 @@ Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, std::ostream& 
       best = std::move(verdict);
     }
   }
-  while (best.score >= 0 && best.score < fullScore && improve(game, plan, best, sound, log))
-    continue;
+  for (int moved = 0; moved < moves && best.score >= 0 && best.score < fullScore; ++moved) {
+    if (!improve(game, plan, best, sound, log)) break;
+  }
   return plan;
 }
 
