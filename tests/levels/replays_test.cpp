@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "tools/driver/script.h"
+#include "tools/solver/hands.h"
 #include "tools/solver/replay.h"
 
 namespace pellmire {
@@ -44,34 +46,45 @@ constexpr std::uint32_t firstSeed = 1001;
 /// Courses for which no replay yet finishes with hands two ticks off: they are held to hands one
 /// tick off.
 constexpr auto stillTight = std::to_array<std::string_view>({"runner_4_3"});
+constexpr Hand oneTickOff{"one tick off", 0, 1};
 
-void expectForgiving(const std::string& course) {
+/// Each hand that the course's finishing replay does not forgive, with where its runs died.
+std::string unforgiving(const std::string& course) {
   Plan plan = readFairPlan(course, replayOf(course));
   if (const auto safe = replayOf(course, ".safe.drive"); exists(safe)) {
     plan = readFairPlan(course, safe);
   }
 
   const bool tight = std::ranges::count(stillTight, course) > 0;
-  int finished = 0;
   std::string failures;
-  for (std::uint32_t seed = firstSeed; seed < firstSeed + trialRuns; ++seed) {
-    const Moment end = Attempt(course).play(jittered(plan, seed, tight ? 1 : handSpread));
-    if (end.fate == Fate::finished) {
-      ++finished;
-    } else {
-      failures += describe(end) + '\n';
+  for (Hand hand : hands) {
+    if (tight && hand.name == twoTicksOff.name) hand = oneTickOff;
+    int finished = 0;
+    std::string deaths;
+    for (std::uint32_t seed = firstSeed; seed < firstSeed + hand.runs(trialRuns); ++seed) {
+      const Moment end = Attempt(course).play(hand.play(plan, seed));
+      if (end.fate == Fate::finished) {
+        ++finished;
+      } else {
+        deaths += "  " + describe(end) + '\n';
+      }
+    }
+    if (finished < hand.passMark(trialRuns)) {
+      failures +=
+          fmt::format("{}: {} of {}\n{}", hand.name, finished, hand.runs(trialRuns), deaths);
     }
   }
-  EXPECT_GE(finished, trialPassMark) << failures;
+  return failures;
 }
 
 class Course : public testing::TestWithParam<std::string> {};
 
-TEST_P(Course, GivesThreeStarsForgivesAnUnsteadyHandAndDoesNotPlayItself) {
+TEST_P(Course, GivesThreeStarsAndDoesNotPlayItself) {
   expectThreeStars(GetParam());
-  expectForgiving(GetParam());
   EXPECT_NE(Attempt(GetParam()).play({}).fate, Fate::finished);
 }
+
+TEST_P(Course, ForgivesHandsLateEarlyAndUnsteady) { EXPECT_EQ(unforgiving(GetParam()), ""); }
 
 INSTANTIATE_TEST_SUITE_P(Replays, Course, testing::ValuesIn(scenesInEdition(Mode::runner)),
                          [](const auto& course) { return course.param; });

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "common/paths.h"
 #include "tools/driver/temporary_directory.h"
+#include "tools/solver/hands.h"
 #include "tools/solver/replay.h"
 #include "tools/solver/search.h"
 #include "tools/solver/steady.h"
@@ -19,9 +21,8 @@ namespace {
 using namespace pellmire;
 using namespace pellmire::solver;
 
-/// Jittered runs beyond the trial's, so that passing it is not just luck.
+/// Runs with each unsteady hand beyond the trial's, so that passing it is not just luck.
 constexpr std::uint32_t allRuns = 50;
-constexpr int allPassMark = 40;
 
 /// Searches with so many seeds for a way without the controls that a course needs.
 constexpr std::uint32_t withoutSeeds = 3;
@@ -32,6 +33,7 @@ struct Job {
   bool safeOnly = false;
   bool steadyOnly = false;
   bool trialOnly = false;
+  int moves = std::numeric_limits<int>::max();
   std::vector<std::string> without;
   std::vector<std::tuple<float, float, int>> appointments;
   SearchOptions search;
@@ -70,20 +72,32 @@ bool collectsAll(TimeMachine& game, const Plan& plan) {
   return left.empty();
 }
 
+/// Whether the hand reaches the camp often enough, in the first `trialRuns` runs and in all.
+bool fares(TimeMachine& game, const Plan& plan, const Hand& hand) {
+  int inTrial = 0;
+  int inAll = 0;
+  for (std::uint32_t seed = 1; seed <= hand.runs(allRuns); ++seed) {
+    const Moment end = game.play(hand.play(plan, seed), {}).back();
+    if (end.failed()) std::cout << fmt::format("  {}: {}\n", hand.name, describe(end));
+    inAll += !end.failed();
+    if (seed == hand.runs(trialRuns)) inTrial = inAll;
+  }
+  if (hand.steady()) {
+    std::cout << fmt::format("{}: {}\n", hand.name, inAll > 0 ? "finishes" : "DOES NOT FINISH");
+  } else {
+    std::cout << fmt::format("{}, {} of the first {} runs finish, {} of {}\n", hand.name, inTrial,
+                             trialRuns, inAll, allRuns);
+  }
+  return inTrial >= hand.passMark(trialRuns) && inAll >= hand.passMark(allRuns);
+}
+
 bool passesTrial(TimeMachine& game, const std::string& replay) {
   std::istringstream script(replay);
   const Plan plan = readReplay(script);
-  int inTrial = 0;
-  int inAll = 0;
-  for (std::uint32_t seed = 1; seed <= allRuns; ++seed) {
-    const Moment end = game.play(jittered(plan, seed), {}).back();
-    if (end.failed()) std::cout << "  jittered: " << describe(end) << '\n';
-    inAll += !end.failed();
-    if (seed == trialRuns) inTrial = inAll;
-  }
-  std::cout << fmt::format("{} presses; jittered, {} of the first {} runs finish, {} of {}\n",
-                           plan.size(), inTrial, trialRuns, inAll, allRuns);
-  return inTrial >= trialPassMark && inAll >= allPassMark;
+  std::cout << plan.size() << " presses\n";
+  bool passes = true;
+  for (const Hand& hand : hands) passes = fares(game, plan, hand) && passes;
+  return passes;
 }
 
 enum class Result { unsolved, delicate, forgiving };
@@ -113,7 +127,7 @@ Result solve(const Job& job, bool safe) {
     return game.play(plan, judged).back().fate == Fate::finished &&
            (safe || game.attempt().uncollected().empty());
   };
-  return keep(job, game, steady(game, lead.plan, sound, std::cout), safe);
+  return keep(job, game, steady(game, lead.plan, sound, job.moves, std::cout), safe);
 }
 
 /// The course's finishing replay, the `.safe.drive` where there is one, as the log names it.
@@ -134,7 +148,7 @@ bool steadyReplay(const Job& job) {
     demands.fairPlay = fairPlay;
     return game.play(plan, demands).back().fate == Fate::finished;
   };
-  return keep(job, game, steady(game, readReplay(script), sound, std::cout), true) ==
+  return keep(job, game, steady(game, readReplay(script), sound, job.moves, std::cout), true) ==
          Result::forgiving;
 }
 
@@ -208,6 +222,9 @@ int main(int argc, char** argv) {
       "Only move the presses of the finishing replay to where unsteady hands fare better");
   line.add_flag("--trial", job.trialOnly,
                 "Only play the finishing replay with unsteady hands and tell how they fare");
+  line.add_option("--moves", job.moves,
+                  "Stop steadying after so many moves of a press, each of which helps")
+      ->check(CLI::NonNegativeNumber);
   line.add_option("--seed", job.search.seed, "Another seed finds another way");
   line.add_option("--without", job.without,
                   "Only check that there is no way to the camp without these controls")

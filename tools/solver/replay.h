@@ -7,10 +7,9 @@
 
 namespace pellmire::solver {
 
-/// A person can play a plan if, jittered with the seeds 1 to `trialRuns`, it reaches the camp at
-/// least `trialPassMark` times.
+/// A person can play a plan if, played by each of the `hands` in so many runs, it reaches the camp
+/// as often as the hand's pass mark asks.
 constexpr std::uint32_t trialRuns = 10;
-constexpr int trialPassMark = 8;
 
 /// A whole run as a driver script that ends when the stars have been saved.
 std::string writeReplay(const Level& level, const Trail& trail, bool threeStars);

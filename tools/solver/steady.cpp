@@ -8,11 +8,15 @@
 #include <ostream>
 #include <string>
 
+#include "tools/solver/hands.h"
+
 namespace pellmire::solver {
 namespace {
 
 /// Seeds that neither the trial nor the tests use, so that the plan is not fitted to theirs.
 constexpr std::uint32_t firstSeed = 501;
+/// Runs with hands two ticks off; each other unsteady hand gets a third as many. Every hand weighs
+/// as much in all, so a steady one that fails costs as much as all its runs would.
 constexpr std::uint32_t runs = 150;
 /// A mishap is blamed on so many of the presses before it: a jump may fail for want of room that
 /// an earlier one took.
@@ -23,8 +27,18 @@ constexpr auto shifts = std::to_array({-1, 1, -2, 2});
 /// How far a press is moved at most to find the edges of its window.
 constexpr int reach = 12;
 
+std::uint32_t runsOf(const Hand& hand) {
+  return hand.runs(hand.name == twoTicksOff.name ? runs : runs / 3);
+}
+
+/// The most that `Verdict::score` can be.
+constexpr double fullScore = runs * hands.size();
+
 struct Verdict {
-  int finished = -1;                 ///< Of the jittered runs; -1 for a plan that is not sound.
+  /// Runs that finish, each weighted by its hand, and a steady hand's failed run by how far it
+  /// got, since it fails at one place after another as they are mended; -1 if not sound.
+  double score = -1;
+  std::string tally;                 ///< How each hand fares.
   std::map<std::size_t, int> blame;  ///< How many runs each press may have lost.
 
   /// The presses before the mishaps, those of the most mishaps first.
@@ -41,22 +55,37 @@ struct Verdict {
 Verdict judge(TimeMachine& game, const Plan& plan, const Soundness& sound) {
   Verdict verdict;
   if (!unhurried(plan) || !sound(plan, true)) return verdict;
-  verdict.finished = 0;
-  for (std::uint32_t seed = firstSeed; seed < firstSeed + runs; ++seed) {
-    const Plan hand = jittered(plan, seed);
-    const Moment end = game.play(hand, {}).back();
-    if (!end.failed()) {
-      ++verdict.finished;
-      continue;
+  verdict.score = 0;
+  const float whole = game.play(plan, {}).back().progress;
+  for (const Hand& hand : hands) {
+    const std::uint32_t handRuns = runsOf(hand);
+    const int weight = static_cast<int>(runs / handRuns);
+    int finished = 0;
+    for (std::uint32_t seed = firstSeed; seed < firstSeed + handRuns; ++seed) {
+      const Plan played = hand.play(plan, seed);
+      const Moment end = game.play(played, {}).back();
+      if (!end.failed()) {
+        ++finished;
+        continue;
+      }
+      if (hand.steady()) verdict.score += weight * end.progress / whole;
+      int suspected = 0;
+      for (std::size_t press = played.size(); press-- > 0 && suspected < blamed;) {
+        if (played[press].down > end.tick) continue;
+        verdict.blame[press] += weight;
+        ++suspected;
+      }
     }
-    int suspected = 0;
-    for (std::size_t press = hand.size(); press-- > 0 && suspected < blamed;) {
-      if (hand[press].down > end.tick) continue;
-      ++verdict.blame[press];
-      ++suspected;
-    }
+    verdict.score += finished * weight;
+    verdict.tally += fmt::format("{}{} {} of {}", verdict.tally.empty() ? "" : ", ", hand.name,
+                                 finished, handRuns);
   }
   return verdict;
+}
+
+std::string summary(const Verdict& verdict) {
+  if (verdict.score < 0) return "not sound";
+  return fmt::format("{:.0f} of {:.0f} ({})", verdict.score, fullScore, verdict.tally);
 }
 
 /// Moves one of the suspects, or one end of a longer press, if more runs get through then.
@@ -68,10 +97,10 @@ bool improve(TimeMachine& game, Plan& plan, Verdict& best, const Soundness& soun
         Plan moved = plan;
         moved[press].shift(grip, shift);
         Verdict verdict = judge(game, moved, sound);
-        if (verdict.finished <= best.finished) continue;
-        log << fmt::format("  press {} moved by {}{}: {} of {}", press, shift,
+        if (verdict.score <= best.score) continue;
+        log << fmt::format("  press {} moved by {}{}: {}", press, shift,
                            grip.down ? grip.up ? "" : " at its start" : " at its end",
-                           verdict.finished, runs)
+                           summary(verdict))
             << std::endl;
         plan = std::move(moved);
         best = std::move(verdict);
@@ -135,22 +164,22 @@ void centre(Plan& plan, const Soundness& sound, std::ostream& log) {
 
 }  // namespace
 
-Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, std::ostream& log) {
+Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, int moves, std::ostream& log) {
   Verdict best = judge(game, plan, sound);
-  log << fmt::format("steadying: {} of {} jittered runs finish", best.finished, runs) << std::endl;
-  if (best.finished >= 0) {  // Kept only if it helps, since the windows are taken one by one.
+  log << "steadying: " << summary(best) << std::endl;
+  if (best.score >= 0) {  // Kept only if it helps, since the windows are taken one by one.
     Plan centred = plan;
     centre(centred, sound, log);
     Verdict verdict = judge(game, centred, sound);
-    log << fmt::format("centred: {} of {}", verdict.finished, runs) << std::endl;
-    if (verdict.finished > best.finished) {
+    log << "centred: " << summary(verdict) << std::endl;
+    if (verdict.score > best.score) {
       plan = std::move(centred);
       best = std::move(verdict);
     }
   }
-  while (best.finished >= 0 && best.finished < static_cast<int>(runs) &&
-         improve(game, plan, best, sound, log))
-    continue;
+  for (int moved = 0; moved < moves && best.score >= 0 && best.score < fullScore; ++moved) {
+    if (!improve(game, plan, best, sound, log)) break;
+  }
   return plan;
 }
 

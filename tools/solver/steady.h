@@ -12,8 +12,8 @@ namespace pellmire::solver {
 using Soundness = std::function<bool(const Plan&, bool fairPlay)>;
 
 /// Moves presses, or the ends of longer ones, by a tick or two to where unsteady hands get through
-/// most often, as judged by jittered runs with seeds of their own. A moved plan must still be
-/// `sound`.
-Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, std::ostream& log);
+/// most often, as judged by runs with each of the `hands` and seeds of their own. A moved plan must
+/// still be `sound`. It stops when no move helps, or after `moves` of them.
+Plan steady(TimeMachine& game, Plan plan, const Soundness& sound, int moves, std::ostream& log);
 
 }  // namespace pellmire::solver
