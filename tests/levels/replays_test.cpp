@@ -49,8 +49,8 @@ constexpr auto stillTight = std::to_array<std::string_view>({"runner_4_3"});
 constexpr Hand oneTickOff{"one tick off", 0, 1};
 
 /// Courses whose finishing replay does not yet forgive a hand steadily two ticks late. Such a hand
-/// runs ahead of the replay at each step up or down, and in 3_1 it reaches the tower's top, which
-/// is 100 wide, about 50 units ahead. They are held to a hand steadily a tick late.
+/// gains a few units on the replay at many of its jumps: in 3_1 it lands on the tower's top, which
+/// is 100 wide, about 50 units further on. They are held to a hand steadily a tick late.
 constexpr auto stillAhead = std::to_array<std::string_view>({"runner_3_1"});
 
 /// Each hand that the course's finishing replay does not forgive, with where its runs died.
