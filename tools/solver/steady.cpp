@@ -31,6 +31,10 @@ std::uint32_t runsOf(const Hand& hand) {
   return hand.runs(hand.name == twoTicksOff.name ? runs : runs / 3);
 }
 
+/// What a steady hand's failed run can earn at most, as a share of a finished one's weight: enough
+/// to choose between moves that are otherwise about as good, not to trade many finished runs.
+constexpr double partCredit = 0.2;
+
 /// The most that `Verdict::score` can be.
 constexpr double fullScore = runs * hands.size();
 
@@ -68,7 +72,7 @@ Verdict judge(TimeMachine& game, const Plan& plan, const Soundness& sound) {
         ++finished;
         continue;
       }
-      if (hand.steady()) verdict.score += weight * end.progress / whole;
+      if (hand.steady()) verdict.score += weight * partCredit * end.progress / whole;
       int suspected = 0;
       for (std::size_t press = played.size(); press-- > 0 && suspected < blamed;) {
         if (played[press].down > end.tick) continue;
