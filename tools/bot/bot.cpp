@@ -58,12 +58,14 @@ struct Layout {
   Vec2 hatch;
   Vec2 camp;
   float campFacing;
+  float campFloor;  ///< The height of the ground that the camp stands on.
 
   explicit Layout(const Driver& driver)
       : bounds(driver.find("SKY").area()),
         hatch(driver.find("Vihod").position()),
         camp(driver.find("Exit").position()),
-        campFacing(driver.find("Exit").xScale) {}
+        campFacing(driver.find("Exit").xScale),
+        campFloor(camp.y + driver.find("Exit").area().bottom() * driver.find("Exit").yScale) {}
 };
 
 /// What of the view is away from its edges.
@@ -264,9 +266,16 @@ class Bot {
         std::ranges::count_if(foes_, [&](const Foe& foe) { return inBlast(foe, target); }));
   }
 
-  /// Whether a snowman put in the foe's way could break a bridge that was seen built, whose fall
-  /// may open a shorter way to the camp: whether the foe, or where it is put, is near the bridge or
-  /// above it, since a snowman falls and one that is hit tumbles.
+  /// Whether the bridge is level with the camp's ground and near it, so that monsters walk off it
+  /// into the camp; broken, it would send them a longer way.
+  bool intoCamp(const Rect& bridge) const {
+    return std::abs(bridge.top - layout_.campFloor) < 30 &&
+           std::abs(bridge.centre().x - layout_.camp.x) < 600;
+  }
+
+  /// Whether a snowman put in the foe's way could break a bridge that was seen built, other than
+  /// one into the camp, whose fall may open a shorter way to the camp: whether the foe, or where it
+  /// is put, is near the bridge or above it, since a snowman falls and one that is hit tumbles.
   bool nearBridge(const Foe& foe) const {
     const Sight& sight = eyes_.seen();
     const int ahead = eyes_.now() - foe.seen.tick + aimFor(Weapon::snowman).ticks + snowmanFuse;
@@ -274,7 +283,7 @@ class Bot {
                             forecast_.position(foe.seen, sight, ahead).value_or(foe.seen.position),
                             aim(foe, Weapon::snowman).value_or(foe.seen.position)};
     return std::ranges::any_of(sight.bridges, [&](const Rect& bridge) {
-      return std::ranges::any_of(places, [&](Vec2 place) {
+      return !intoCamp(bridge) && std::ranges::any_of(places, [&](Vec2 place) {
         return place.x > bridge.left - blastReach && place.x < bridge.right() + blastReach &&
                place.y < bridge.bottom() + blastReach;
       });
