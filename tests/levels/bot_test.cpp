@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/objects/furniture.h"
+
 namespace pellmire {
 namespace {
 
@@ -23,6 +25,15 @@ TEST_P(DefenceLevel, IsWonWithGoldByAQuickPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Bot, DefenceLevel, testing::ValuesIn(scenesInEdition(Mode::defense)),
                          [](const auto& level) { return level.param; });
+
+// 2_7's bridge holds the monsters on a long way round below the camp. A snowman's blast broke it,
+// the monsters fell straight onto their way in, and with this seed the level was lost.
+TEST(Bot, KeepsABridgeThatHoldsTheMonstersOnALongWay) {
+  Driver game;
+  game.open("level_2_7");
+  EXPECT_TRUE(isWon(playLevel(game, {.seed = 4})));
+  EXPECT_TRUE(game.find<Bridge>("bridge").built());
+}
 
 // Slow hands whose last taps came after the end, onto the end window's buttons: the level was
 // restarted under the bot, which then read the removed one.

@@ -22,6 +22,8 @@ constexpr int bubbleTicks = 10;
 constexpr int snowmanFuse = 20;
 /// How far from its centre a grown bubble takes a touch, with the scatter of the tap.
 constexpr float bubbleReach = 130;
+/// How far from a snowman its blast takes hold, and a little more.
+constexpr float blastReach = 150;
 constexpr int longestLevel = 15 * 60 * ticksPerSecond;
 /// What an anvil takes of the monster that it hits, and a melon.
 constexpr float anvilDamage = 20;
@@ -56,12 +58,14 @@ struct Layout {
   Vec2 hatch;
   Vec2 camp;
   float campFacing;
+  float campFloor;  ///< The height of the ground that the camp stands on.
 
   explicit Layout(const Driver& driver)
       : bounds(driver.find("SKY").area()),
         hatch(driver.find("Vihod").position()),
         camp(driver.find("Exit").position()),
-        campFacing(driver.find("Exit").xScale) {}
+        campFacing(driver.find("Exit").xScale),
+        campFloor(camp.y + driver.find("Exit").area().bottom() * driver.find("Exit").yScale) {}
 };
 
 /// What of the view is away from its edges.
@@ -262,6 +266,30 @@ class Bot {
         std::ranges::count_if(foes_, [&](const Foe& foe) { return inBlast(foe, target); }));
   }
 
+  /// Whether the bridge is level with the camp's ground and near it, so that monsters walk off it
+  /// into the camp; broken, it would send them a longer way.
+  bool intoCamp(const Rect& bridge) const {
+    return std::abs(bridge.top - layout_.campFloor) < 30 &&
+           std::abs(bridge.centre().x - layout_.camp.x) < 600;
+  }
+
+  /// Whether a snowman put in the foe's way could break a bridge that was seen built, other than
+  /// one into the camp, whose fall may open a shorter way to the camp: whether the foe, or where it
+  /// is put, is near the bridge or above it, since a snowman falls and one that is hit tumbles.
+  bool nearBridge(const Foe& foe) const {
+    const Sight& sight = eyes_.seen();
+    const int ahead = eyes_.now() - foe.seen.tick + aimFor(Weapon::snowman).ticks + snowmanFuse;
+    const std::array places{foe.seen.position,
+                            forecast_.position(foe.seen, sight, ahead).value_or(foe.seen.position),
+                            aim(foe, Weapon::snowman).value_or(foe.seen.position)};
+    return std::ranges::any_of(sight.bridges, [&](const Rect& bridge) {
+      return !intoCamp(bridge) && std::ranges::any_of(places, [&](Vec2 place) {
+        return place.x > bridge.left - blastReach && place.x < bridge.right() + blastReach &&
+               place.y < bridge.bottom() + blastReach;
+      });
+    });
+  }
+
   /// Whether a strong monster that no bubble takes is about, which an anvil would serve best.
   bool anvilWanted() const {
     return eyes_.seen().slot(Weapon::anvil) && std::ranges::any_of(foes_, [&](const Foe& foe) {
@@ -289,7 +317,8 @@ class Bot {
     const bool walking = foe.seen.velocity == Vec2{};
     if (available(Weapon::anvil) && walking && foe.health() > (rich || entering ? 6.0f : 12.0f))
       return Weapon::anvil;
-    if (spare(Weapon::snowman) && !catchable && crowd(foe.seen) >= 3) return Weapon::snowman;
+    if (spare(Weapon::snowman) && !catchable && !nearBridge(foe) && crowd(foe.seen) >= 3)
+      return Weapon::snowman;
     return Weapon::wm;
   }
 
