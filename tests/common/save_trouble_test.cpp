@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -20,14 +23,18 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
-/// Runs the check in a child process, without root's rights where the test has them, since
-/// root writes into any folder.
+/// Runs the check in a child process without the rights by which root writes into any folder.
 void apart(const std::function<void()>& check) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    constexpr uid_t nobody = 65534;
-    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> rights{};
+    if (syscall(SYS_capget, &header, rights.data()) != 0) _exit(2);
+    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+      rights[0].effective &= ~(1u << right);
+    }
+    if (syscall(SYS_capset, &header, rights.data()) != 0) _exit(2);
     check();
     _exit(testing::Test::HasFailure() ? 1 : 0);
   }
