@@ -7,11 +7,12 @@ namespace pellmire {
 namespace {
 
 constexpr Picture plate{"window.png"};
-constexpr Size plateSize{620, 180};
-constexpr Vec2 place{WIDTH / 2, 105};
+// Above the end window's title, which is where a failed save is mostly told.
+constexpr Size plateSize{700, 96};
+constexpr Vec2 place{WIDTH / 2, 49};
 constexpr int fadeMilliseconds = 400;
 /// As many characters as the small print holds on one line.
-constexpr std::size_t detailLength = 56;
+constexpr std::size_t detailLength = 80;
 
 /// Keeps both ends of a long path, which say the most.
 std::string shortened(std::string_view detail) {
@@ -30,10 +31,10 @@ Notice::Notice(Stage& stage, Font& font) : stage_(stage), window_(stage.overlay.
   window_->moveTo(place);
   window_->visible = false;
   window_->add<Image>(plate, plateSize);
-  text_ = window_->add<Text>(font, "", TextStyle{.size = 24, .color = textBlue, .wrapWidth = 540},
-                             Vec2{0, -22});
+  text_ = window_->add<Text>(font, "", TextStyle{.size = 19, .color = textBlue, .wrapWidth = 640},
+                             Vec2{0, -11});
   detail_ = window_->add<Text>(
-      font, "", TextStyle{.size = 18, .color = ink, .weight = Weight::regular}, Vec2{0, 52});
+      font, "", TextStyle{.size = 15, .color = ink, .weight = Weight::regular}, Vec2{0, 29});
 }
 
 void Notice::show(std::string_view text, std::string_view detail) {
