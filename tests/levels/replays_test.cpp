@@ -48,11 +48,6 @@ constexpr std::uint32_t firstSeed = 1001;
 constexpr auto stillTight = std::to_array<std::string_view>({"runner_4_3"});
 constexpr Hand oneTickOff{"one tick off", 0, 1};
 
-/// Courses whose finishing replay does not yet forgive a hand steadily two ticks late. Such a hand
-/// gains a few units on the replay at many of its jumps: in 3_1 it lands on the tower's top, which
-/// is 100 wide, about 50 units further on. They are held to a hand steadily a tick late.
-constexpr auto stillAhead = std::to_array<std::string_view>({"runner_3_1"});
-
 /// Each hand that the course's finishing replay does not forgive, with where its runs died.
 std::string unforgiving(const std::string& course) {
   Plan plan = readFairPlan(course, replayOf(course));
@@ -61,11 +56,9 @@ std::string unforgiving(const std::string& course) {
   }
 
   const bool tight = std::ranges::count(stillTight, course) > 0;
-  const bool ahead = std::ranges::count(stillAhead, course) > 0;
   std::string failures;
   for (Hand hand : hands) {
     if (tight && hand.name == twoTicksOff.name) hand = oneTickOff;
-    if (ahead && hand.name == twoTicksLate.name) continue;
     int finished = 0;
     std::string deaths;
     for (std::uint32_t seed = firstSeed; seed < firstSeed + hand.runs(trialRuns); ++seed) {

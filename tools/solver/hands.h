@@ -31,15 +31,13 @@ struct Hand {
 /// Two ticks are about 67 ms.
 inline constexpr Hand twoTicksOff{"two ticks off", 0, handSpread};
 
-inline constexpr Hand twoTicksLate{"steadily two ticks late", 2, 0};
-
 /// The hands that a course's finishing replay must forgive.
 inline constexpr auto hands = std::to_array<Hand>({
     twoTicksOff,
     {"steadily two ticks early", -2, 0},
     {"steadily a tick early", -1, 0},
     {"steadily a tick late", 1, 0},
-    twoTicksLate,
+    {"steadily two ticks late", 2, 0},
     {"a tick late, give or take one", 1, 1},
     {"a tick early, give or take one", -1, 1},
 });
