@@ -55,7 +55,12 @@ constexpr auto textForms = std::to_array<TextForm>({
     {Txt::txtSaveLocked, "txtSaveLocked_"},
     {Txt::txtSaveFailed, "txtSaveFailed_"},
     {Txt::txtSaveSetAside, "txtSaveSetAside_"},
+    {Txt::txtSaveFileDenied, "txtSaveFileDenied_"},
+    {Txt::txtSaveUnread, "txtSaveUnread_"},
+    {Txt::txtSaveCannotSetAside, "txtSaveCannotSetAside_"},
+    {Txt::txtSaveLostAtQuit, "txtSaveLostAtQuit_"},
     {Txt::txtAlreadyRunning, "txtAlreadyRunning_"},
+    {Txt::txtFolderUnusable, "txtFolderUnusable_"},
 });
 
 }  // namespace

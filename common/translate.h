@@ -52,7 +52,12 @@ enum class Txt {
   txtSaveLocked,
   txtSaveFailed,
   txtSaveSetAside,
-  txtAlreadyRunning
+  txtSaveFileDenied,
+  txtSaveUnread,
+  txtSaveCannotSetAside,
+  txtSaveLostAtQuit,
+  txtAlreadyRunning,
+  txtFolderUnusable
 };
 
 /// The text whose keys begin with `prefix`, such as "txtPause_".
