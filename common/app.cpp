@@ -9,8 +9,11 @@ Txt troubleText(SaveTrouble trouble) {
   switch (trouble) {
     case SaveTrouble::full: return Txt::txtSaveFull;
     case SaveTrouble::denied: return Txt::txtSaveDenied;
+    case SaveTrouble::fileDenied: return Txt::txtSaveFileDenied;
     case SaveTrouble::notFolder: return Txt::txtSaveNotFolder;
     case SaveTrouble::locked: return Txt::txtSaveLocked;
+    case SaveTrouble::unread: return Txt::txtSaveUnread;
+    case SaveTrouble::cannotSetAside: return Txt::txtSaveCannotSetAside;
     case SaveTrouble::other: return Txt::txtSaveFailed;
     case SaveTrouble::setAside: return Txt::txtSaveSetAside;
   }
@@ -19,7 +22,8 @@ Txt troubleText(SaveTrouble trouble) {
 
 }  // namespace
 
-App::App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed)
+App::App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed,
+         SaveFiles::Worker saver)
     : font(platform.font),
       device(platform.device),
       paths(std::move(directories)),
@@ -27,18 +31,27 @@ App::App(const Platform& platform, Paths directories, Size screenPixels, std::ui
       screen(letterbox({WIDTH, HEIGHT}, screenPixels)),
       RANDOM(seed),
       translate(paths.assets / "texts.toml", settings),
-      saved(paths.documents, device),
+      saved(paths.documents, device, saver),
       sounds(platform.speaker, settings),
       stage(letterbox({WIDTH, HEIGHT}, screenPixels)),
       banner(stage.overlay, screen, deployment.publisherId),
       notice(stage, font) {
-  // Once a launch for the failures, and once for the files set aside.
-  saved.onTrouble = [this, toldOfFailure = false, toldOfSetAside = false](
-                        SaveTrouble trouble, const std::filesystem::path& where) mutable {
-    bool& told = trouble == SaveTrouble::setAside ? toldOfSetAside : toldOfFailure;
-    if (std::exchange(told, true)) return;
+  // A failure is told when it is the first since the launch or since something was saved, or
+  // when its cause is new; every file set aside is told.
+  saved.onTrouble = [this](SaveTrouble trouble, const std::filesystem::path& where) {
+    if (trouble != SaveTrouble::setAside && std::exchange(lastTold_, trouble) == trouble) return;
     notice.show(translate(troubleText(trouble)), where.string());
   };
+  saved.onSaved = [this] { lastTold_.reset(); };
+  stage.beforeTick = [this] { saved.deliver(); };
+  saved.open();
+}
+
+App::~App() {
+  // The notice goes before the saves.
+  saved.onTrouble = nullptr;
+  saved.onSaved = nullptr;
+  saved.finish();
 }
 
 }  // namespace pellmire

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/analytics.h"
@@ -24,7 +25,13 @@ constexpr std::string_view fontFamily = "Andika";
 /// One running game: all that its scenes share.
 struct App {
   /// Throws one line that names the file if the settings or the texts cannot be read.
-  App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed);
+  App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed,
+      SaveFiles::Worker saver = SaveFiles::Worker::ownThread);
+  /// Tries once more what waits to be saved; see `SavedState::finish`.
+  ~App();
+
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
   Font& font;
   Device& device;
@@ -49,13 +56,16 @@ struct App {
   // After the rest, so that the scenes go before anything that they refer to.
   Stage stage;
   Banner banner;
-  /// Tells of the first save of the launch that fails.
+  /// Tells of the saves' troubles.
   Notice notice;
 
   /// Starts the 500 ms change to a scene; false if there is no such scene or a change is running.
   bool gotoScene(const std::string& name, Effect effect) {
     return stage.director.gotoScene(name, effect);
   }
+
+ private:
+  std::optional<SaveTrouble> lastTold_;
 };
 
 }  // namespace pellmire

@@ -48,7 +48,7 @@ std::string Database::Row::text(int column) const {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-Database::Database(const std::filesystem::path& file, Access access)
+Database::Database(const std::filesystem::path& file, Access access, int lockWait)
     : connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
   const int flags = access == Access::readOnly ? SQLITE_OPEN_READONLY
@@ -58,8 +58,12 @@ Database::Database(const std::filesystem::path& file, Access access)
   connection_.reset(connection);
   check(result);
   sqlite3_extended_result_codes(connection, 1);
-  sqlite3_busy_timeout(connection, lockWaitMilliseconds);
+  sqlite3_busy_timeout(connection, lockWait);
 }
+
+bool Database::readOnly() const { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
+
+int Database::changes() const { return sqlite3_changes(connection_.get()); }
 
 void Database::run(std::string_view sql, std::initializer_list<Value> values,
                    const std::function<void(const Row&)>& visit) {

@@ -53,8 +53,16 @@ class Database {
 
   enum class Access { readWrite, readOnly };
 
-  /// Opening a file that is not there creates it, unless it is opened read-only.
-  explicit Database(const std::filesystem::path& file, Access access = Access::readWrite);
+  /// Opening a file that is not there creates it, unless it is opened read-only. A statement
+  /// waits up to `lockWait` for another program's lock.
+  explicit Database(const std::filesystem::path& file, Access access = Access::readWrite,
+                    int lockWait = lockWaitMilliseconds);
+
+  /// Whether writes will be refused: the file, or the version that wrote it, forbids them. Known
+  /// once the file has been read.
+  bool readOnly() const;
+  /// Rows changed by the last statement.
+  int changes() const;
 
   /// Runs one statement with `values` bound to its parameters and visits the rows it gives.
   void run(std::string_view sql, std::initializer_list<Value> values = {},

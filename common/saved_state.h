@@ -9,23 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "common/save_files.h"
 #include "common/settings.h"
 #include "common/vocabulary.h"
 #include "engine/platform.h"
 
 namespace pellmire {
 
-class Database;
-class DatabaseError;
-
 /// A level's `Kubok`, numbered as it is stored and as the cups' strip shows it.
 enum class Cup { open = 0, gold = 1, silver = 2, bronze = 3, locked = 4, lost = 4 };
 
 constexpr bool isWon(Cup cup) { return cup >= Cup::gold && cup <= Cup::bronze; }
-
-/// Why a save could not be kept, as the player is told it.
-/// What the player is told of the saves: why one could not be kept, or that a file was set aside.
-enum class SaveTrouble { full, denied, notFolder, locked, other, setAside };
 
 struct LevelResult {
   int world = 1;
@@ -34,43 +28,52 @@ struct LevelResult {
   std::map<Setting, int> counters;  ///< To be added to the totals of these rows.
 };
 
-/// The files in the documents directory. Each operation opens a file, does its work in one
-/// transaction and closes it; one that fails writes a line to the log and changes nothing.
+/// The game's progress and settings as this launch knows them: read from the files, then won and
+/// changed. What it knows is what every screen shows; the files are where it is kept, by a thread
+/// of their own, so that no frame waits on one. One game to a folder makes this safe: no other
+/// copy writes the files while the game runs.
 ///
-/// A failed read finds no rows. A failed write is kept and tried again, in order, at the start of
-/// every later save (and of a read of its file), and each is reported through `onTrouble`. A file
-/// that the game cannot take as its own (damaged, or holding its table in a shape that the game's
-/// statements cannot use) is set aside under a new name and begun afresh.
+/// A file that cannot be read yet is known as nothing (its levels show locked) until it can be;
+/// what is changed meanwhile is kept and made once it is known.
 class SavedState {
  public:
-  /// The shape in which the game makes a table.
-  struct Table;
+  SavedState(std::filesystem::path documents, Device& device,
+             SaveFiles::Worker worker = SaveFiles::Worker::ownThread)
+      : files_(std::move(documents), worker), device_(device) {}
+  ~SavedState() { finish(); }
 
-  SavedState(std::filesystem::path documents, Device& device)
-      : documents_(std::move(documents)), device_(device) {}
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
 
   /// Reads the stored language into `mirrors` without creating or changing any file.
   static void peekLanguage(const std::filesystem::path& documents, Settings& mirrors);
 
-  /// Told of each write that fails, with the folder, and of each file set aside, with its new
+  /// Told of each new trouble, with the folder or file, and of each file set aside, with its new
   /// name.
   std::function<void(SaveTrouble, const std::filesystem::path&)> onTrouble;
+  /// Told of each write that has been kept.
+  std::function<void()> onSaved;
 
-  /// The first-run set-up: each step adds only what is missing.
-  void createSettings();
-  void createWorlds();
-  void createRunner();
-  /// Reopens a locked level 1 and recomputes the status of every world.
+  /// The first-run set-up: checks that the folder can be written and reads every file, adding
+  /// only what is missing.
+  void open();
+  /// Reopens a locked level 1 and raises the status of every world from its cups.
   void reviseWorlds();
+  /// Whether files are still being read or written without trouble; the launch waits for them.
+  bool reading() const { return files_.waiting(); }
 
-  bool hasSettings() const;
-  /// Loads the mirrors of the rows named, or of all; a missing row leaves its mirror as it was.
+  /// Takes in what has happened to the files; the game calls it before every tick.
+  void deliver();
+  /// Changes whenever progress read from a file appears.
+  int version() const { return version_; }
+
+  /// Loads the mirrors of the rows named, or of all; a row not known leaves its mirror as it was.
   void load(Settings& mirrors, std::initializer_list<Setting> only = {});
   /// The settings save: `SOUND`, `MUSIC` and `LANGUAGE`.
   void saveSwitches(const Settings& mirrors);
   void markMet(Setting flag);
 
-  /// By level number; a level without a row is left out.
+  /// By level number; a level without a known row is left out.
   std::map<int, Cup> cups(int world);
   /// Keeps a better cup, opens the next level and brings the settings table up to date.
   void saveResult(const LevelResult& result);
@@ -83,38 +86,37 @@ class SavedState {
   bool hasVoted() const;
   void markVoted();
 
-  /// Writes that failed and wait for their next try.
-  std::size_t pendingWrites() const { return pending_.size(); }
+  /// Reads and writes not yet done.
+  std::size_t pendingWrites() const { return files_.pending(); }
+  /// Returns once nothing is being done or could be done now (see SaveFiles::settle).
+  void settle() { files_.settle(); }
+  /// Waits until everything is done, or for `patience`, and takes it in; whether it is done.
+  bool flush(SaveFiles::Clock::duration patience = 2 * SaveFiles::lockWait);
+  /// At the end: tries what waits once more, waiting for held files, and names on the console
+  /// each file whose writes could still not be made. Gives those files.
+  std::vector<std::filesystem::path> finish();
 
  private:
-  using Work = std::function<void(Database&)>;
-
-  struct Write {
-    std::string file;
-    const Table* table;
-    Work work;          ///< Holds its values, since it may run later.
-    std::string reads;  ///< Another file that the work reads; it waits behind that one's writes.
-
-    bool touches(const std::string& name) const { return file == name || reads == name; }
+  /// What is known of one file.
+  struct Known {
+    std::optional<Rows> rows;
+    /// Changes made before its rows were known, in order.
+    std::vector<SaveFiles::Change> unapplied;
+    bool asked = false;
   };
 
-  /// Both return whether the work was done now. A write waits behind the failed ones of its file.
-  bool read(const std::string& file, const Table& table, const Work& work);
-  bool write(const std::string& file, const Table& table, Work work, std::string reads = {});
-  /// Raises the world's status from its cups, which it reads from the world's file and gives.
-  std::map<int, Cup> raiseStatus(Database& settings, int world);
-  /// Tries the writes that wait, of one file or of all, in order; a file's later writes wait
-  /// behind its first failure. False if a file was still locked, since it has been waited for.
-  bool retryPending(std::optional<std::string> only = {});
-  /// One try, in one transaction. Throws a DatabaseError.
-  void open(const std::string& file, const Table& table, bool writing, const Work& work);
-  void setAside(const std::string& file, const std::string& reason);
-  void report(const std::string& file, const DatabaseError& error);
-  bool exists(const std::string& file) const;
+  Known& known(const std::string& file);
+  /// Makes the change to what is known, and to the file.
+  void change(const std::string& file, SaveFiles::Change change);
+  /// Once a world's cups are all won: the status that they earn.
+  std::optional<int> statusEarned(int world);
+  void raiseStatus(int world);
+  void take(SaveNews news);
 
-  std::filesystem::path documents_;
+  SaveFiles files_;
   Device& device_;
-  std::vector<Write> pending_;
+  std::map<std::string, Known> known_;
+  int version_ = 0;
 };
 
 /// "3_2": how the runner table names a course.

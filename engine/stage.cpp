@@ -40,6 +40,7 @@ void Stage::quit() {
 void Stage::tick() {
   if (suspended_ || ended_) return;
   ++ticks_;
+  if (beforeTick) beforeTick();
   director.tick();
   schedule.advance();
   overlay.advance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/director.h"
 #include "engine/draw_list.h"
@@ -41,6 +42,9 @@ class Stage {
   /// Sends the application-exit event and ends the application.
   void quit();
   bool ended() const { return ended_; }
+
+  /// Called at the start of every tick that runs.
+  std::function<void()> beforeTick;
 
   void tick();
   /// Replaces the contents of `list` with the present frame.

@@ -35,6 +35,19 @@ void describe(CLI::App& line, Options& options) {
   line.set_version_flag("--version", "Pellmire " PELLMIRE_VERSION);
 }
 
+/// What could not be saved before the end, on the console (the saves have named the files) and
+/// in a message box.
+void tellWhatIsLost(App& app) {
+  const std::vector<std::filesystem::path> lost = app.saved.finish();
+  if (lost.empty()) return;
+  std::string files;
+  for (const auto& file : lost) files += (files.empty() ? "" : "\n") + file.string();
+  const std::string message =
+      fmt::format(fmt::runtime(app.translate(Txt::txtSaveLostAtQuit)), files);
+  fmt::print(stderr, "{}\n", message);
+  engine::showMessageBox("Pellmire", message);
+}
+
 void play(const Options& options, const std::function<void(App&)>& start) {
   const Paths paths = findPaths(documentsFolder(options.documents));
   requireAssets(paths.assets);
@@ -49,6 +62,7 @@ void play(const Options& options, const std::function<void(App&)>& start) {
   App app(desktop.platform(), paths, desktop.screenSize(), std::random_device()());
   start(app);
   desktop.run(app.stage);
+  tellWhatIsLost(app);
 }
 
 }  // namespace
@@ -63,7 +77,7 @@ int launch(int argc, char** argv, const std::function<void(App&)>& start) {
     return EXIT_SUCCESS;
   } catch (const CLI::Success& helpOrVersion) {
     return line.exit(helpOrVersion);
-  } catch (const AlreadyRunning& refusal) {
+  } catch (const FolderRefused& refusal) {
     fmt::print(stderr, "{}\n", refusal.what());
     engine::showMessageBox("Pellmire", refusal.what());
     return EXIT_FAILURE;

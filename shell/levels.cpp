@@ -22,18 +22,30 @@ class Levels : public ScreenScene {
   void create() override {
     app.LEVEL = 0;
     addBackground(view, app.screen);
-    Group& grid = view.addGroup();
-    const std::map<int, Cup> cups = app.saved.cups(app.WORLD);
-    for (int level = 1; level <= levelsPerWorld; ++level) {
-      Node& cell = addCell(grid, level, placeOfCell(level));
-      // A level whose row cannot be read is drawn locked, since it does not answer.
-      markCell(cell, level, cups.contains(level) ? cups.at(level) : Cup::locked);
-      addNumber(app, grid, level, cell.position(), 40);
-    }
+    grid = view.addGroup();
+    addCells();
     message = view.add<MessageWindow>(app, schedule, OKNO);
     addBackButton(app, view, {app.screen.LEFT + 100, app.screen.TOP + 80},
                   {.enabled = [this] { return !chosen; },
                    .action = [this] { app.gotoScene("worlds", Effect::slideUp); }});
+  }
+
+  void addCells() {
+    shown = app.saved.version();
+    const std::map<int, Cup> cups = app.saved.cups(app.WORLD);
+    for (int level = 1; level <= levelsPerWorld; ++level) {
+      Node& cell = addCell(*grid, level, placeOfCell(level));
+      // A level whose row is not known is drawn locked, since it does not answer.
+      markCell(cell, level, cups.contains(level) ? cups.at(level) : Cup::locked);
+      addNumber(app, *grid, level, cell.position(), 40);
+    }
+  }
+
+  /// Progress that a held file kept from the grid shows once the file has been read.
+  void onFrame() override {
+    if (app.saved.version() == shown || chosen) return;
+    grid->forEach([](Node& object) { object.removeSelf(); });
+    addCells();
   }
 
   void markCell(Node& cell, int level, Cup cup) {
@@ -66,6 +78,8 @@ class Levels : public ScreenScene {
     schedule.after(700, [this, level] { startPlace(app, {Mode::defense, app.WORLD, level}); });
   }
 
+  Handle<Group> grid;
+  int shown = 0;  ///< The saved state's version that the grid shows.
   Handle<MessageWindow> message;
   bool OKNO = false;
   bool chosen = false;

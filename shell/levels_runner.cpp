@@ -131,6 +131,7 @@ class LevelsRunner : public LevelScene {
   }
 
   void showCourses() {
+    LevelStars = app.saved.stars();  // which a held file may have kept from the grid at first
     courses->visible = true;
     int course = 0;
     for (const Handle<Sprite>& button : courseButtons) {

@@ -12,10 +12,8 @@
 namespace pellmire {
 namespace {
 
+// The files have been read, and what they lacked made, since the launch: see SavedState::open.
 constexpr auto firstRunChain = std::to_array<void (*)(App&)>({
-    [](App& app) { app.saved.createSettings(); },
-    [](App& app) { app.saved.createWorlds(); },
-    [](App& app) { app.saved.createRunner(); },
     [](App& app) { app.sounds.loadEffects(); },
     [](App& app) { app.saved.reviseWorlds(); },
 });
@@ -34,7 +32,7 @@ class Loading : public ScreenScene {
     Rays->alpha = 0.7f;
     Image& title = withId("gameName", view.add<Image>(pictures::gameName, Size{550, 300}, CENTRE));
     if (startingUp()) {
-      if (app.saved.hasSettings()) app.saved.load(app.settings, {Setting::LANGUAGE});
+      app.saved.load(app.settings, {Setting::LANGUAGE});
     } else if (mode() == Mode::defense) {
       takeDefenceLook(title);
     }
@@ -61,12 +59,20 @@ class Loading : public ScreenScene {
     schedule.after(2000, [this] { startingUp() ? setUp(0) : openRoom(); });
   }
 
-  void onFrame() override { Rays->rotation += 2; }
+  void onFrame() override {
+    Rays->rotation += 2;
+    // A launch waits for the saves while they are read without trouble, which is no longer than
+    // a held file is waited for.
+    if (setUpDone && !app.saved.reading()) {
+      setUpDone = false;
+      app.gotoScene("menu", Effect::slideUp);
+    }
+  }
 
   void setUp(std::size_t step) {
     firstRunChain[step](app);
     if (step + 1 == firstRunChain.size()) {
-      app.gotoScene("menu", Effect::slideUp);
+      setUpDone = true;
       return;
     }
     schedule.tween(*Rays, {.time = 200,
@@ -83,6 +89,7 @@ class Loading : public ScreenScene {
   }
 
   Handle<> Rays;
+  bool setUpDone = false;
 };
 
 }  // namespace

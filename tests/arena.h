@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/objects/monster.h"
 #include "levels/level_file.h"
@@ -13,7 +14,10 @@ namespace pellmire {
 /// A levels directory that holds one file.
 class FixtureLevel {
  public:
-  FixtureLevel(const std::string& name, const std::string& text) {
+  /// `prepare` edits the saves before the game is launched on them.
+  FixtureLevel(const std::string& name, const std::string& text,
+               const std::function<void(const PreparedSave&)>& prepare = {}) {
+    if (prepare) prepare(save);
     const auto file = levelPath({.levels = directory_.path()}, *placeNamed(name));
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
@@ -44,6 +48,7 @@ struct ArenaOptions {
   std::string monsters = "ZERO";
   std::vector<Placement> layout;
   Size screen{WIDTH, HEIGHT};
+  std::function<void(const PreparedSave&)> prepare;  ///< Edits the saves before the launch.
 };
 
 /// A flat defence level that has been started. Its hatch is at the left and its camp at the right;
@@ -51,7 +56,8 @@ struct ArenaOptions {
 class Arena : public FixtureLevel, public GameAt {
  public:
   explicit Arena(const ArenaOptions& arena = {})
-      : FixtureLevel(arena.name, levelText(arena)), GameAt(arena.name, options(arena.screen)) {
+      : FixtureLevel(arena.name, levelText(arena), arena.prepare),
+        GameAt(arena.name, options(arena.screen)) {
     until([this] { return !record.NO_MOVE_SCREEN && level().UI->visible; });
     tapOn("btnPause");
     wait(6);

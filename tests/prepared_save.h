@@ -13,12 +13,63 @@
 
 namespace pellmire {
 
+/// The saved state as a new launch finds it in the folder: each call reads the files afresh, and
+/// returns once its writes are in them.
+class FreshState {
+  template <class Read>
+  auto reading(Read read) const {
+    SavedState saved(documents_, device_);
+    read(saved);  // which asks for the file
+    saved.flush();
+    return read(saved);
+  }
+  template <class Write>
+  void writing(Write write) const {
+    SavedState saved(documents_, device_);
+    write(saved);
+    saved.flush();
+  }
+
+ public:
+  explicit FreshState(std::filesystem::path documents) : documents_(std::move(documents)) {}
+
+  std::map<int, Cup> cups(int world) const {
+    return reading([&](SavedState& saved) { return saved.cups(world); });
+  }
+  std::map<std::string, int> stars() const {
+    return reading([](SavedState& saved) { return saved.stars(); });
+  }
+  void load(Settings& mirrors) const {
+    reading([&](SavedState& saved) { return (saved.load(mirrors), 0); });
+  }
+  bool hasVoted() const { return SavedState(documents_, device_).hasVoted(); }
+
+  void saveResult(const LevelResult& result) const {
+    writing([&](SavedState& saved) { saved.saveResult(result); });
+  }
+  void saveStars(int monster, int course, int stars) const {
+    writing([&](SavedState& saved) { saved.saveStars(monster, course, stars); });
+  }
+  void saveSwitches(const Settings& mirrors) const {
+    writing([&](SavedState& saved) { saved.saveSwitches(mirrors); });
+  }
+  void markMet(Setting flag) const {
+    writing([&](SavedState& saved) { saved.markMet(flag); });
+  }
+
+ private:
+  std::filesystem::path documents_;
+  mutable Recorder device_{nullptr};
+};
+
 /// A documents directory as a first launch leaves it, for a test to edit and inspect.
 struct PreparedSave {
   PreparedSave(std::initializer_list<std::pair<Setting, int>> rows = {}) {
-    saved.createSettings();
-    saved.createWorlds();
-    saved.createRunner();
+    {
+      SavedState first(path(), device);
+      first.open();
+      first.flush();
+    }
     for (const auto& [row, value] : rows) set(row, value);
   }
 
@@ -54,7 +105,7 @@ struct PreparedSave {
 
   const TemporaryDirectory directory;
   Recorder device{nullptr};
-  SavedState saved{path(), device};
+  const FreshState saved{path()};
 };
 
 }  // namespace pellmire

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace pellmire {
@@ -15,7 +16,7 @@ struct Guarded {
 
 sqlite3_vfs* systemLayer = nullptr;
 sqlite3_vfs guardedLayer;
-bool* refusing = nullptr;
+const std::atomic<bool>* refusing = nullptr;
 
 sqlite3_file* realOf(sqlite3_file* file) { return reinterpret_cast<Guarded*>(file)->real; }
 
@@ -75,7 +76,7 @@ int guardedOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, i
 
 }  // namespace
 
-bool FullDisk::full = false;
+std::atomic<bool> FullDisk::full = false;
 
 FullDisk::FullDisk() {
   systemLayer = sqlite3_vfs_find(nullptr);

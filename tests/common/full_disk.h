@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace pellmire {
 
 /// Makes every write of every database in this process fail as on a full disk while it lives and
@@ -15,7 +17,7 @@ class FullDisk {
   void makeRoom() { full = false; }
 
  private:
-  static bool full;
+  static std::atomic<bool> full;  // read by the saves' thread
 };
 
 }  // namespace pellmire

@@ -61,7 +61,7 @@ struct Trouble {
 
 class SaveTrouble : public testing::TestWithParam<Trouble> {};
 
-TEST_P(SaveTrouble, IsShownLosesNoFileAndPassesOnceMended) {
+TEST_P(SaveTrouble, IsToldEachTimeSavingStopsAndLosesNothing) {
   apart([] {
     const Trouble& trouble = GetParam();
     FullDisk disk;
@@ -69,6 +69,14 @@ TEST_P(SaveTrouble, IsShownLosesNoFileAndPassesOnceMended) {
     Driver game(save.options());
     game.open("menu");
     const auto before = filesIn(save.path());
+    const auto notice = [&] { return describeState(game).value("notice", ""); };
+    std::vector<std::string> told;  ///< Each notice shown, as it came.
+    game.app().saved.onTrouble = [&, tell = game.app().saved.onTrouble](pellmire::SaveTrouble cause,
+                                                                        const fs::path& where) {
+      const auto shown = game.app().notice.text();
+      tell(cause, where);
+      if (game.app().notice.text() != shown) told.push_back(game.app().notice.text().value_or(""));
+    };
 
     trouble.cause(save.path(), disk);
     game.tapOn("btnSettings");
@@ -76,7 +84,6 @@ TEST_P(SaveTrouble, IsShownLosesNoFileAndPassesOnceMended) {
     game.tapOn("btnSound");
     game.tapOn("start");  // which saves the switches
     game.until("games");
-    const auto notice = [&] { return describeState(game).value("notice", ""); };
     EXPECT_EQ(notice(), game.app().translate(trouble.told));
     game.wait(Notice::standMilliseconds * 30 / 1000 + 30);
     EXPECT_EQ(notice(), "");
@@ -84,17 +91,40 @@ TEST_P(SaveTrouble, IsShownLosesNoFileAndPassesOnceMended) {
     game.open("level_1_1");
     EXPECT_EQ(playLevel(game), Cup::gold);
     EXPECT_GT(game.app().saved.pendingWrites(), 1u);
-    EXPECT_EQ(notice(), "");  // once in a launch
+    EXPECT_EQ(notice(), "");  // the same failure, while nothing has been saved
 
+    // Tried again by itself once mended.
     trouble.mend(save.path(), disk);
     EXPECT_EQ(filesIn(save.path()), before);
-    game.open("levels", "1");
-    game.open("menu");
-    EXPECT_EQ(game.app().saved.pendingWrites(), 0u);
+    EXPECT_TRUE(game.app().saved.flush());
     EXPECT_EQ(save.saved.cups(1)[1], Cup::gold);
     EXPECT_EQ(save.saved.cups(1)[2], Cup::open);
     EXPECT_EQ(save.stored(Setting::FIRST), 1);
     EXPECT_EQ(save.stored(Setting::SOUND), 0);
+
+    // Saving has worked since, so a failure is told again.
+    trouble.cause(save.path(), disk);
+    game.open("level_1_2");
+    EXPECT_TRUE(isWon(playLevel(game)));
+    game.wait(1);
+    EXPECT_THAT(
+        told, ElementsAre(game.app().translate(trouble.told), game.app().translate(trouble.told)));
+    trouble.mend(save.path(), disk);
+    EXPECT_TRUE(game.app().saved.flush());
+    EXPECT_TRUE(isWon(save.saved.cups(1)[2]));
+    EXPECT_EQ(save.saved.cups(1)[3], Cup::open);
+  });
+}
+
+TEST(Saves, AFolderThatMayNotBeWrittenIsToldAtTheLaunch) {
+  apart([] {
+    PreparedSave save;
+    fs::permissions(save.path(), fs::perms::owner_write, fs::perm_options::remove);
+    Driver game(save.options());
+    game.open("menu");
+    EXPECT_EQ(describeState(game).value("notice", ""), game.app().translate(Txt::txtSaveDenied));
+    EXPECT_EQ(save.saved.cups(1)[1], Cup::open);  // and it plays on with what it read
+    fs::permissions(save.path(), fs::perms::owner_write, fs::perm_options::add);
   });
 }
 

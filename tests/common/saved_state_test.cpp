@@ -20,6 +20,7 @@
 namespace pellmire {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -64,7 +65,7 @@ TEST(SavedState, ALaterLaunchChangesNoByte) {
   const auto files = [&] {
     std::map<std::filesystem::path, std::string> contents;
     for (const auto& file : std::filesystem::directory_iterator(save.path())) {
-      if (file.path().filename() != "pellmire.lock") contents[file] = bytesOf(file);
+      contents[file] = bytesOf(file);
     }
     return contents;
   };
@@ -126,16 +127,23 @@ TEST(SavedState, AWriteThatFailsHalfwayLeavesNothingBehindAndIsTriedAgain) {
            "CREATE TABLE setup (id INTEGER PRIMARY KEY, name text, "
            "value integer CHECK (name <> 'LANGUAGE' OR value <> 1))");
   save.sql("settings.db", "INSERT INTO setup SELECT * FROM old");
+  Recorder device(nullptr);
+  SavedState saved(save.path(), device);
   Settings mirrors;
   mirrors.set(Setting::SOUND, 0);
   mirrors.set(Setting::LANGUAGE, 1);
-  save.saved.saveSwitches(mirrors);
+  saved.saveSwitches(mirrors);
+  saved.markMet(Setting::MONSTER_TURTLE);
+  saved.settle();
+  saved.deliver();
   EXPECT_EQ(save.stored(Setting::SOUND), 1);
-  EXPECT_THAT(save.device.output.log, ElementsAre(HasSubstr("settings.db")));
+  EXPECT_EQ(save.stored(Setting::MONSTER_TURTLE), 0);  // which waits behind the failure
+  EXPECT_THAT(device.output.log, Contains(HasSubstr("settings.db")));
 
+  // Tried again by itself, with no other save.
   save.sql("settings.db", "DROP TABLE setup");
   save.sql("settings.db", "ALTER TABLE old RENAME TO setup");
-  save.saved.markMet(Setting::MONSTER_TURTLE);
+  EXPECT_TRUE(saved.flush());
   EXPECT_EQ(save.stored(Setting::SOUND), 0);
   EXPECT_EQ(save.stored(Setting::LANGUAGE), 1);
   EXPECT_EQ(save.stored(Setting::MONSTER_TURTLE), 1);
@@ -161,6 +169,7 @@ TEST(SavedState, AWinWhileAnotherProgramHoldsTheFileForASecondIsSaved) {
   game.until([&] { return game.shows("btnNext"); });
   int status = 0;
   waitpid(other, &status, 0);
+  EXPECT_TRUE(game.app().saved.flush());
   EXPECT_EQ(game.save.saved.cups(1)[7], Cup::gold);
   EXPECT_EQ(game.save.saved.cups(1)[8], Cup::open);
   EXPECT_THAT(game.output().log, IsEmpty());

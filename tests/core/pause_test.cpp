@@ -80,12 +80,14 @@ TEST(Results, KeepTheBetterCupOpenTheNextLevelAndAddToTheTotals) {
                           {"1111111", 2, Cup::bronze, Cup::gold},
                           {"1111110", 0, Cup::lost, Cup::open}}) {
     SCOPED_TRACE(row.lives);
-    Arena game;
-    game.save.setCups(1, row.before);
-    game.save.set(Setting::WM, 40);
+    Arena game({.prepare = [&](const PreparedSave& save) {
+      save.setCups(1, row.before);
+      save.set(Setting::WM, 40);
+    }});
     game.tap(CENTRE);
     finish(game, row.lives);
     EXPECT_EQ(game.find<Sprite>("Kubok").frame(), static_cast<int>(row.shown));
+    game.app().saved.flush();
     EXPECT_EQ(game.save.saved.cups(1)[7], row.stored);
     EXPECT_EQ(game.save.saved.cups(1)[8], Cup::open);
     EXPECT_EQ(game.save.stored(Setting::WM), 41);
@@ -100,9 +102,11 @@ TEST(Results, KeepTheBetterCupOpenTheNextLevelAndAddToTheTotals) {
 }
 
 TEST(Results, TheLastCupCompletesTheWorldAndLevelTwentyLeadsToTheGrid) {
-  Arena game({.name = "level_2_20"});
-  game.save.setCups(2, "11111111111111111110");
+  Arena game({.name = "level_2_20", .prepare = [](const PreparedSave& save) {
+                save.setCups(2, "11111111111111111110");
+              }});
   finish(game, 4);
+  game.app().saved.flush();
   EXPECT_EQ(game.save.stored(Setting::WORLD2), 1);
   game.tapOn("btnNext");
   game.until("levels");

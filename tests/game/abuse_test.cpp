@@ -19,11 +19,14 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 /// Wins the first world level by level, each time with one more of two things.
-void saveAWorldOfResults(SavedState& saved) {
+void saveAWorldOfResults(const PreparedSave& save) {
+  Recorder device(nullptr);
+  SavedState saved(save.path(), device);
   for (int level = 1; level <= levelsPerWorld; ++level) {
     saved.saveResult({1, level, Cup::gold, {{Setting::WM, 1}, {Setting::KILL_DEMON, 1}}});
     saved.saveStars(1 + level / 3, 1 + level % 3, 3);
   }
+  saved.flush();
 }
 
 void expectOldOrNewResults(PreparedSave& save) {
@@ -46,7 +49,7 @@ TEST(Abuse, AProcessKilledWhileItSavesLeavesTheOldOrTheNewResult) {
   // A kill comes within the time that the first few results take on this machine.
   PreparedSave trial;
   const auto start = std::chrono::steady_clock::now();
-  saveAWorldOfResults(trial.saved);
+  saveAWorldOfResults(trial);
   const auto window = (std::chrono::steady_clock::now() - start) / 5;
 
   Random random(1);
@@ -56,7 +59,7 @@ TEST(Abuse, AProcessKilledWhileItSavesLeavesTheOldOrTheNewResult) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
-      saveAWorldOfResults(save.saved);
+      saveAWorldOfResults(save);
       _exit(0);
     }
     std::this_thread::sleep_for(window * random(1000) / 1000);
@@ -230,13 +233,13 @@ TEST_P(DamagedSave, NeverStopsTheGameNorLosesAWin) {
       EXPECT_THAT(game.output().log, testing::AllOf(testing::Not(testing::IsEmpty()),
                                                     testing::Each(testing::HasSubstr(file))));
       EXPECT_TRUE(contentsOf(path) == before);
-      EXPECT_EQ(told, game.app().translate(damage == Damage::locked ? Txt::txtSaveLocked
-                                                                    : Txt::txtSaveDenied));
+      // Held since before the launch, the file could not even be read.
+      EXPECT_EQ(told, game.app().translate(damage == Damage::locked ? Txt::txtSaveUnread
+                                                                    : Txt::txtSaveFileDenied));
       if (damage == Damage::locked) {
         lock.reset();
-        game.app().saved.markMet(Setting::MONSTER_TURTLE);  // the next save point
+        EXPECT_TRUE(game.app().saved.flush());  // with no other save
         expectWinKept();
-        EXPECT_EQ(game.app().saved.pendingWrites(), 0u);
       }
       break;
   }

@@ -22,6 +22,7 @@ class MenuTest : public testing::Test {
   }
   /// On a copy of the saves, since this game still holds its folder, as only a running one would.
   void expectFlippedAtNextLaunch() {
+    game.app().saved.flush();
     const TemporaryDirectory copy;
     std::filesystem::copy(save.path(), copy.path(), std::filesystem::copy_options::recursive);
     GameAt next("menu", {.documents = copy.path()});

@@ -8,9 +8,8 @@ using testing::ElementsAre;
 TEST(Carousel, OpensOnTheHighestOpenWorld) {
   const PreparedSave save;
   const char* captions[] = {"Forest", "Desert", "Swamp", "Volcano"};
-  GameAt game("menu", save);
   for (int world = 1; world <= 4; ++world) {
-    game.open("worlds");
+    GameAt game("worlds", save);
     EXPECT_EQ(game.centreOf("world" + std::to_string(world)).x, CENTRE.x);
     EXPECT_EQ(game.textOf("textCaptionWorld"), captions[world - 1]);
     EXPECT_EQ(game.countShown("lock"), 4 - world);
@@ -56,11 +55,11 @@ TEST(Carousel, ATapCentresAWorldAndChoosesOnlyOneThatIsCentredAndOpen) {
 TEST(LevelGrid, ShowsCupsAndLocksAndTakesOneChoice) {
   const PreparedSave save;
   save.setCups(1, "13200");
+  save.sql("world1.db", "DELETE FROM levels WHERE Level = 5");  // made again, locked
   GameAt game("worlds", save);
-  save.sql("world1.db", "DELETE FROM levels WHERE Level = 5");
   game.open("levels");
   EXPECT_THAT(game.framesOf("cup"), ElementsAre(1, 3, 2));
-  EXPECT_EQ(game.countShown("lock"), 16);  // the level without a row as well
+  EXPECT_EQ(game.countShown("lock"), 16);
   EXPECT_EQ(game.centreOf("cell20"), (Vec2{750, 510}));
 
   for (const char* id : {"cell5", "cell6", "cell4", "cell1", "btnBack"}) game.tapOn(id);

@@ -19,7 +19,8 @@ TEST(StartUp, GoesFromTheLogoThroughTheLoadingSceneToTheMenuOnTime) {
   EXPECT_EQ(ticksTo("loading"), ticksFor(2500 + 500));
   game.back();
   EXPECT_EQ(game.output().music, "");
-  EXPECT_EQ(ticksTo("menu"), ticksFor(2000 + 4 * 200 + 500));
+  // The saves have been read at the launch; then the sounds are loaded and the worlds revised.
+  EXPECT_EQ(ticksTo("menu"), ticksFor(2000 + 200 + 500));
   EXPECT_EQ(game.output().music, "MAIN MENU.ogg");
 }
 

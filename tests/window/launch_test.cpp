@@ -19,7 +19,7 @@ TEST(Launch, ASecondGameOnAFolderInUseIsRefusedAndTheFirstPlaysOn) {
   const std::string refusal =
       fmt::format("Pellmire уже запущен с сохранениями в {}", save.path().string());
   EXPECT_THAT([&] { Driver second(save.options()); },
-              testing::ThrowsMessage<AlreadyRunning>(testing::StrEq(refusal)));
+              testing::ThrowsMessage<FolderRefused>(testing::StrEq(refusal)));
 
   Process second(launchCommand(fmt::format("--documents '{}'", save.path().string())));
   EXPECT_EQ(second.readLine(), refusal);

@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "core/names.h"
+#include "engine/clock.h"
 #include "engine/desktop/snapshot.h"
 #include "engine/desktop/system_font.h"
 #include "shell/game.h"
@@ -41,7 +44,8 @@ Driver::Driver(const DriverOptions& options)
       recorder_(options.console),
       paths_(pathsFor(options, scratch_)),
       lock_(paths_),
-      app_({graphics_->font, recorder_, recorder_}, paths_, options.screen, options.seed) {
+      app_({graphics_->font, recorder_, recorder_}, paths_, options.screen, options.seed,
+           options.saver) {
   startUp(app_);
 }
 
@@ -55,7 +59,16 @@ Level& Driver::level() const {
 bool Driver::hasLevel() const { return dynamic_cast<LevelScene*>(app_.stage.director.current()); }
 
 void Driver::wait(int ticks) {
-  for (int tick = 0; tick < ticks; ++tick) app_.stage.tick();
+  // The saves' work that can be done now is done before each tick, so that one script plays one
+  // game; work that waits for a held or failed file holds up no tick, as in the game.
+  // The loading scene waits in real time for files that are held, so real time passes then.
+  for (int tick = 0; tick < ticks; ++tick) {
+    app_.saved.settle();
+    if (scene() == "loading" && app_.saved.reading()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000 / engine::ticksPerSecond));
+    }
+    app_.stage.tick();
+  }
 }
 
 int Driver::until(const std::function<bool()>& condition, int limit) {

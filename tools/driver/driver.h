@@ -24,18 +24,21 @@ struct DriverOptions {
   Size screen{WIDTH, HEIGHT};       ///< In pixels.
   std::uint32_t seed = 1;
   std::ostream* console = nullptr;  ///< Gets the log as it is written.
+  /// A tool that keeps the game in memory of its own has the saves done between ticks instead.
+  SaveFiles::Worker saver = SaveFiles::Worker::ownThread;
 };
 
 /// The whole game without a window, on its own clock, played as a player's fingers play it.
 /// Positions are content coordinates. Whatever cannot be done throws a std::runtime_error.
 ///
-/// It starts no thread, so a process may fork to try several futures of one game.
+/// Its only thread is the saves', which runs only while a save waits: a process whose saves have
+/// been flushed may fork to try several futures of one game.
 class Driver {
  public:
   /// How many ticks the driver waits for something before it gives up.
   static constexpr int patience = 900;
 
-  /// Starts the game as a launch does; throws AlreadyRunning if another game has its documents.
+  /// Starts the game as a launch does; throws FolderRefused if another game has its documents.
   explicit Driver(const DriverOptions& options = {});
   ~Driver();
 

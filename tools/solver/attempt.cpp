@@ -45,6 +45,12 @@ Thing nearestHazard(const Level& level, Vec2 place) {
   return nearest;
 }
 
+/// The game lives in the time machine's memory, which no other thread may touch.
+DriverOptions withoutThreads(DriverOptions options) {
+  options.saver = SaveFiles::Worker::caller;
+  return options;
+}
+
 }  // namespace
 
 std::string describe(const Moment& moment) {
@@ -65,7 +71,7 @@ std::string describe(const Moment& moment) {
 }
 
 Attempt::Attempt(const std::string& course, const DriverOptions& options)
-    : driver_(options),
+    : driver_(withoutThreads(options)),
       level_(opened(driver_, course)),
       collectables_(level_),
       now_{.at = level_.Vihod->position()},
