@@ -128,6 +128,18 @@ TEST(Saves, AFolderThatMayNotBeWrittenIsToldAtTheLaunch) {
   });
 }
 
+TEST(Saves, AnotherUsersLockFileDoesNotLetASecondGameIn) {
+  apart([] {
+    PreparedSave save;
+    const fs::path lockFile = save.path() / "pellmire.lock";
+    std::ofstream(lockFile) << "";
+    fs::permissions(lockFile, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(chown(lockFile.c_str(), 4321, 4321), 0);
+    const Driver first(save.options());
+    EXPECT_THROW(Driver second(save.options()), FolderRefused);
+  });
+}
+
 /// Moves the folder away and puts a file in its place, and back.
 fs::path elsewhere(const fs::path& folder) { return folder.string() + ".away"; }
 

@@ -84,7 +84,10 @@ enum class Damage {
   otherColumns,
   noKey,
   triggered,
-  newer
+  newer,
+  demanding,  ///< A later edition's column wants a value for each row, and a row is missing.
+  folder,
+  brokenLink
 };
 
 /// What the game makes of the damage.
@@ -98,7 +101,7 @@ Outcome outcomeOf(Damage damage) {
     case Damage::newer: return Outcome::usedInPlace;
     case Damage::locked: return Outcome::waitedFor;
     case Damage::unwritable: return Outcome::readOnly;
-    default: return Outcome::setAside;
+    default: return Outcome::setAside;  // and so a demanding later edition, which takes no row
   }
 }
 
@@ -132,6 +135,26 @@ class DamagedSave : public testing::TestWithParam<std::tuple<std::string, Damage
         break;
       case Damage::newer:
         save.sql(file, fmt::format("ALTER TABLE {} ADD COLUMN later text DEFAULT 'kept'", table()));
+        break;
+      case Damage::demanding: {
+        const std::string columns =
+            file == "settings.db" ? "id INTEGER PRIMARY KEY, name text, value integer"
+            : file == "runner.db" ? "Key INTEGER PRIMARY KEY, Level string, Stars integer"
+                                  : "Level INTEGER PRIMARY KEY, Kubok integer";
+        save.sql(file, fmt::format("ALTER TABLE {} RENAME TO old", table()));
+        save.sql(file, fmt::format("CREATE TABLE {} ({}, later text NOT NULL)", table(), columns));
+        save.sql(file,
+                 fmt::format("INSERT INTO {} SELECT *, 'x' FROM old WHERE rowid > 1", table()));
+        save.sql(file, "DROP TABLE old");
+        break;
+      }
+      case Damage::folder:
+        fs::remove(path);
+        fs::create_directory(path);
+        break;
+      case Damage::brokenLink:
+        fs::remove(path);
+        fs::create_symlink(save.path() / "nowhere" / file, path);
         break;
     }
   }
@@ -246,9 +269,9 @@ TEST_P(DamagedSave, NeverStopsTheGameNorLosesAWin) {
 }
 
 std::string caseName(const testing::TestParamInfo<DamagedSave::ParamType>& info) {
-  constexpr std::array damages{"missing", "empty",      "cutShort", "garbage",
-                               "locked",  "unwritable", "absurd",   "otherColumns",
-                               "noKey",   "triggered",  "newer"};
+  constexpr std::array damages{"missing",    "empty",     "cutShort",     "garbage",   "locked",
+                               "unwritable", "absurd",    "otherColumns", "noKey",     "triggered",
+                               "newer",      "demanding", "folder",       "brokenLink"};
   const auto& [file, damage] = info.param;
   return fs::path(file).stem().string() + "_" + damages[static_cast<std::size_t>(damage)];
 }
@@ -260,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Damage::missing, Damage::empty, Damage::cutShort,
                                      Damage::garbage, Damage::locked, Damage::unwritable,
                                      Damage::absurd, Damage::otherColumns, Damage::noKey,
-                                     Damage::triggered, Damage::newer)),
+                                     Damage::triggered, Damage::newer, Damage::demanding,
+                                     Damage::folder, Damage::brokenLink)),
     caseName);
 
 }  // namespace

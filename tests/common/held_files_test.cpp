@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <list>
+#include <sstream>
+#include <thread>
+
+#include "tests/game_at.h"
+#include "tools/bot/bot.h"
+#include "tools/driver/report.h"
+
+namespace pellmire {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::array saveFiles{"settings.db", "world1.db", "world2.db",
+                               "world3.db",   "world4.db", "runner.db"};
+
+/// Another program's hold on save files, as long as it lives.
+class Hold {
+ public:
+  Hold(const PreparedSave& save, std::initializer_list<const char*> files) {
+    for (const char* file : files) held_.emplace_back(save.path() / file).run("BEGIN EXCLUSIVE");
+  }
+  explicit Hold(const PreparedSave& save) {
+    for (const char* file : saveFiles)
+      held_.emplace_back(save.path() / file).run("BEGIN EXCLUSIVE");
+  }
+  void letGo() { held_.clear(); }
+
+ private:
+  std::list<Database> held_;
+};
+
+std::string noticeOf(Driver& game) { return describeState(game).value("notice", ""); }
+
+/// From the grid, the first level won and back to the grid; gives the wall time that took.
+Clock::duration winTheFirstLevel(Driver& game) {
+  const auto start = Clock::now();
+  game.tapOn("cell1");
+  game.until("level_1_1");
+  EXPECT_EQ(playLevel(game), Cup::gold);
+  game.tapOn("btnMenu");
+  game.until("levels");
+  return Clock::now() - start;
+}
+
+/// Runs ticks until the condition holds or the time is up.
+bool within(Driver& game, Clock::duration time, const std::function<bool()>& condition) {
+  for (const auto end = Clock::now() + time; Clock::now() < end;) {
+    if (condition()) return true;
+    game.wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condition();
+}
+
+TEST(HeldFiles, HoldUpNoFrameAndTheWinIsKeptSoonAfterTheyAreLetGo) {
+  PreparedSave free;
+  GameAt unheld("menu", free);
+  unheld.open("levels", "1");
+  const Clock::duration freely = winTheFirstLevel(unheld);
+
+  PreparedSave save;
+  GameAt game("menu", save);
+  game.open("levels", "1");
+  Hold hold(save);
+  game.open("levels", "1");  // built again while every file is held
+  EXPECT_EQ(game.countShown("lock"), levelsPerWorld - 1);
+  const Clock::duration held = winTheFirstLevel(game);
+  EXPECT_LT(held, freely + std::chrono::seconds(2));
+  EXPECT_THAT(game.framesOf("cup"), ElementsAre(static_cast<int>(Cup::gold)));
+  EXPECT_EQ(game.countShown("lock"), levelsPerWorld - 2);
+  // Told once the files have been held for longer than a moment.
+  EXPECT_TRUE(within(game, std::chrono::seconds(5),
+                     [&] { return noticeOf(game) == game.app().translate(Txt::txtSaveLocked); }));
+
+  // No other save point comes.
+  hold.letGo();
+  EXPECT_TRUE(
+      within(game, std::chrono::seconds(5), [&] { return game.app().saved.pendingWrites() == 0; }));
+  EXPECT_EQ(save.saved.cups(1)[1], Cup::gold);
+  EXPECT_EQ(save.saved.cups(1)[2], Cup::open);
+  EXPECT_EQ(save.stored(Setting::FIRST), 1);
+}
+
+TEST(HeldFiles, AWorldHeldSinceBeforeTheLaunchShowsLockedThenItsProgressByItself) {
+  PreparedSave save;
+  save.setCups(1, "1210");
+  Hold hold(save, {"world1.db"});
+  GameAt game("menu", save);
+  game.open("levels", "1");
+  EXPECT_EQ(game.findAll("lock").size(), std::size_t{levelsPerWorld});
+  EXPECT_EQ(noticeOf(game), game.app().translate(Txt::txtSaveUnread));
+
+  hold.letGo();
+  EXPECT_TRUE(within(game, std::chrono::seconds(5), [&] { return game.has("cup"); }));
+  EXPECT_THAT(game.framesOf("cup"), ElementsAre(1, 2, 1));
+  EXPECT_EQ(game.countShown("lock"), levelsPerWorld - 4);
+  game.tapOn("cell4");
+  game.until("loading");
+}
+
+TEST(HeldFiles, WhatWaitsIsWrittenAtTheEndOrNamedOnTheConsole) {
+  PreparedSave save;
+  std::ostringstream console;
+  std::optional<Hold> world;  // beyond the game's end
+  {
+    Driver game({.documents = save.path(), .console = &console});
+    game.open("level_1_1");
+    Hold settings(save, {"settings.db"});
+    world.emplace(save, std::initializer_list<const char*>{"world1.db"});
+    EXPECT_EQ(playLevel(game), Cup::gold);
+    settings.letGo();
+    game.quit();
+  }
+  world.reset();
+  EXPECT_EQ(save.stored(Setting::FIRST), 1);
+  EXPECT_GT(save.stored(Setting::KILL_MUSHROOM), 0);
+  EXPECT_EQ(save.saved.cups(1)[1], Cup::open);  // still held at the end
+  EXPECT_THAT(console.str(), HasSubstr((save.path() / "world1.db").string() +
+                                       ": what the game could not write to it is lost"));
+}
+
+}  // namespace
+}  // namespace pellmire
