@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "common/database.h"
 #include "levels/runner/course_scene.h"
@@ -150,7 +151,8 @@ void GrowthOver200Loads(State& state) {
   for (auto _ : state) state.counters["bytes"] = heapAfterRounds(5) - before;
 }
 
-/// What a level's end writes: its cup, the next level opened, the totals and the world status.
+/// What a level's end writes: its cup, the next level opened, the totals and the world status,
+/// until they are in the files.
 void SaveALevelResult(State& state) {
   Driver game;
   game.open("menu");
@@ -160,20 +162,43 @@ void SaveALevelResult(State& state) {
                                  .level = 1 + level++ % levelsPerWorld,
                                  .cup = Cup::gold,
                                  .counters = {{Setting::WM, 3}, {Setting::KILL_MUSHROOM, 5}}});
+    game.app().saved.flush();
   }
 }
 
-/// The same while another program holds the world's file for longer than the game waits: the
-/// longest that a save can take.
-void SaveALevelResultPastAHeldFile(State& state) {
+/// What a save costs the frame that makes it, and the next, while another program holds the
+/// world's file for longer than the game waits.
+void FrameOfASavePastAHeldFile(State& state) {
   Driver game;
   game.open("menu");
   Database other(game.app().paths.documents / "world1.db");
   other.run("BEGIN EXCLUSIVE");
   for (auto _ : state) {
     game.app().saved.saveResult({.world = 1, .level = 1, .cup = Cup::gold});
+    game.wait(2);
   }
   state.counters["waiting"] = static_cast<double>(game.app().saved.pendingWrites());
+}
+
+/// How long the end takes to write a world of results that waited for a held file let go just
+/// before; with 1, the file is still held at the end, and the end gives up on it.
+void QuitWithAWorldOfResultsWaiting(State& state) {
+  for (auto _ : state) {
+    Driver game;
+    game.open("menu");
+    std::optional<Database> other(game.app().paths.documents / "world1.db");
+    other->run("BEGIN EXCLUSIVE");
+    for (int level = 1; level <= levelsPerWorld; ++level) {
+      game.app().saved.saveResult({.world = 1, .level = level, .cup = Cup::gold});
+    }
+    game.wait(2);
+    if (state.range(0) == 0) other.reset();
+    const auto start = std::chrono::steady_clock::now();
+    const auto lost = game.app().saved.finish();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.counters["files lost"] = static_cast<double>(lost.size());
+  }
 }
 
 BENCHMARK(TickInTheBusiestLevel)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -183,7 +208,13 @@ BENCHMARK(DrawListInACourse)->Arg(18000)->Arg(4500)->Unit(benchmark::kMicrosecon
 BENCHMARK(LoadTheSlowestScene)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrowthOver200Loads)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveALevelResult)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveALevelResultPastAHeldFile)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfASavePastAHeldFile)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuitWithAWorldOfResultsWaiting)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellmire
