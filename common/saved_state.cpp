@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <fstream>
 
 #include "common/database.h"
@@ -219,7 +220,8 @@ void SavedState::saveResult(const LevelResult& result) {
   change(settingsFile, [result, first, status = statusEarned(result.world)](Rows& settings) {
     for (const auto& [row, count] : result.counters) {
       if (const auto total = settings.find(std::string(toText(row))); total != settings.end()) {
-        total->second += count;
+        total->second = static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(total->second) + count, INT_MIN, INT_MAX));
       }
     }
     if (status) set(settings, worldStatus(result.world), *status);
