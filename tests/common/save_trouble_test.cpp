@@ -116,16 +116,42 @@ TEST_P(SaveTrouble, IsToldEachTimeSavingStopsAndLosesNothing) {
   });
 }
 
-TEST(Saves, AFolderThatMayNotBeWrittenIsToldAtTheLaunch) {
-  apart([] {
-    PreparedSave save;
-    fs::permissions(save.path(), fs::perms::owner_write, fs::perm_options::remove);
-    Driver game(save.options());
-    game.open("menu");
-    EXPECT_EQ(describeState(game).value("notice", ""), game.app().translate(Txt::txtSaveDenied));
-    EXPECT_EQ(save.saved.cups(1)[1], Cup::open);  // and it plays on with what it read
-    fs::permissions(save.path(), fs::perms::owner_write, fs::perm_options::add);
-  });
+TEST(Saves, TheLaunchTellsTheRealCause) {
+  struct Case {
+    const char* name;
+    Txt told;
+    std::function<void(const fs::path& folder)> cause;
+  };
+  const auto readOnly = [](const fs::path& path) {
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+  };
+  const Case cases[] = {
+      {"a folder that may not be written", Txt::txtSaveDenied, readOnly},
+      {"a file that may not be written", Txt::txtSaveFileDenied,
+       [&](const fs::path& folder) { readOnly(folder / "world2.db"); }},
+      {"a damaged file in a folder that may not be written", Txt::txtSaveCannotSetAside,
+       [&](const fs::path& folder) {
+         std::ofstream(folder / "world2.db") << std::string(5000, '?');
+         readOnly(folder);
+       }},
+  };
+  for (const Case& trouble : cases) {
+    apart([&] {
+      SCOPED_TRACE(trouble.name);
+      PreparedSave save;
+      trouble.cause(save.path());
+      Driver game(save.options());
+      game.open("menu");
+      // Perhaps after another notice, such as that the folder may not be written.
+      game.until(
+          [&] {
+            return describeState(game).value("notice", "") == game.app().translate(trouble.told);
+          },
+          2 * Notice::standMilliseconds * 30 / 1000);
+      EXPECT_EQ(save.saved.cups(1)[1], Cup::open);  // and it plays on with what it read
+      fs::permissions(save.path(), fs::perms::owner_all);
+    });
+  }
 }
 
 TEST(Saves, AnotherUsersLockFileDoesNotLetASecondGameIn) {
