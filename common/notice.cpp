@@ -17,8 +17,10 @@ constexpr int moveMilliseconds = 250;
 constexpr float belowTopBar = 80;
 /// The parchment lies a little above the middle of the picture, over the plate's shadow.
 constexpr float pageMiddle = -1;
-constexpr TextStyle textStyle{.size = 14, .color = textBlue, .wrapWidth = Notice::lineWidth};
-constexpr TextStyle detailStyle{.size = 11.5f, .color = ink, .weight = Weight::regular};
+constexpr TextStyle textStyle{
+    .size = Notice::textSize, .color = textBlue, .wrapWidth = Notice::lineWidth};
+constexpr TextStyle detailStyle{
+    .size = Notice::detailSize, .color = ink, .weight = Weight::regular};
 
 /// A group that looks round every tick while it shows.
 class Following : public Group {
@@ -92,10 +94,13 @@ Notice::Notice(Stage& stage, Font& font) : stage_(stage), font_(font) {
   Following& window = stage.overlay.add<Following>();
   window.follow = [this] { follow(); };
   window_ = window;
+  window_->id = "notice";
   window_->visible = false;
-  window_->add<Image>(plate, plateSize);
+  window_->add<Image>(plate, plateSize).id = "noticePlate";
   text_ = window_->add<Text>(font, "", textStyle);
+  text_->id = "noticeText";
   detail_ = window_->add<Text>(font, "", detailStyle);
+  detail_->id = "noticeDetail";
 }
 
 void Notice::show(std::string_view text, std::string_view detail) {

@@ -20,6 +20,8 @@ class Notice {
   static constexpr Size plateSize{880, 60};
   /// The widest that a line of the text or the detail may be.
   static constexpr float lineWidth = 840;
+  static constexpr float textSize = 14;
+  static constexpr float detailSize = 11.5f;
 
   Notice(Stage& stage, Font& font);
 
