@@ -10,7 +10,6 @@
 namespace pellmire {
 namespace {
 
-constexpr Picture plate{"notice.png"};
 constexpr int fadeMilliseconds = 400;
 constexpr int moveMilliseconds = 250;
 /// Below a level's pause button, cross and counters.
@@ -96,7 +95,7 @@ Notice::Notice(Stage& stage, Font& font) : stage_(stage), font_(font) {
   window_ = window;
   window_->id = "notice";
   window_->visible = false;
-  window_->add<Image>(plate, plateSize).id = "noticePlate";
+  window_->add<Image>(Notice::plate, plateSize).id = "noticePlate";
   text_ = window_->add<Text>(font, "", textStyle);
   text_->id = "noticeText";
   detail_ = window_->add<Text>(font, "", detailStyle);

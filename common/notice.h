@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/vocabulary.h"
+#include "engine/picture.h"
 #include "engine/stage.h"
 #include "engine/text.h"
 
@@ -17,6 +18,7 @@ namespace pellmire {
 class Notice {
  public:
   static constexpr int standMilliseconds = 8000;
+  static constexpr Picture plate{"notice.png"};
   static constexpr Size plateSize{880, 60};
   /// The widest that a line of the text or the detail may be.
   static constexpr float lineWidth = 840;
