@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/banner.h"
+#include "common/notice.h"
 #include "common/sounds.h"
 #include "core/objects/kinds.h"
 #include "screens/pictures.h"
@@ -20,7 +21,7 @@ std::map<std::string_view, std::vector<Picture>> namedPictures() {
       for (int frame = 1; frame <= strip.frames; ++frame) add(std::array{strip[frame]});
     }
   };
-  add(std::array{Banner::picture, Picture{"icon.png"}});
+  add(std::array{Banner::picture, Notice::plate, Picture{"icon.png"}});
   add(imageSheetObjects::all);
   add(pictures::all);
   add(pictures::ofScreens);

@@ -17,7 +17,7 @@ TEST(Launch, ASecondGameOnAFolderInUseIsRefusedAndTheFirstPlaysOn) {
   PreparedSave save{{Setting::LANGUAGE, 1}};
   Driver first(save.options());
   const std::string refusal =
-      fmt::format("Pellmire уже запущен с сохранениями в {}", save.path().string());
+      fmt::format("Pellmire уже запущен и использует папку сохранений {}", save.path().string());
   EXPECT_THAT([&] { Driver second(save.options()); },
               testing::ThrowsMessage<FolderRefused>(testing::StrEq(refusal)));
 

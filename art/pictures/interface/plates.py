@@ -48,6 +48,21 @@ def framed_parchment(width, height, rim, radius):
     )
 
 
+def slim_parchment(width, height, rim=3.5, radius=16):
+    """The notice's plate: a frame that stays thin along a long, low strip, with room for three lines."""
+    outer = box(1.5, 1.5, width - 3, height - 5, radius)
+    page = box(1.5 + rim, 1.5 + rim, width - 3 - 2 * rim, height - 5 - 2 * rim, radius - rim)
+    return (
+        at(0, 2, swollen(outer, INK, 1.2))
+        + glossy(outer, RIM, depth=2, edge=1.2)
+        + swollen(page, INK, 1)
+        + ramp(page, CREAM.top, CREAM.bottom)
+        + within(page, line(page, "#eab566", 10, 0.08))
+        + faded(0.35, sliver(page, "#b9783c", 1, 2))
+        + shine(f"M{radius + 6} 3H{width * 0.3:.0f}M{width * 0.3 + 14:.0f} 3h10", 1.2, 0.8)
+    )
+
+
 def square_plate():
     """Sky blue, so that it stands out from the parchment and yellow numbers stand out from it."""
     outer, face = box(9, 8, 262, 256, 50), box(28, 27, 224, 216, 34)
@@ -71,5 +86,6 @@ def rays():
 def render():
     kit.picture("window.png", 500, 500, framed_parchment(500, 500, rim=15, radius=36))
     kit.picture("pole.png", 650, 150, framed_parchment(650, 150, rim=9, radius=28))
+    kit.picture("notice.png", 880, 60, slim_parchment(880, 60))
     kit.picture("btnLevel.png", 280, 280, square_plate())
     kit.picture("rays.png", 700, 700, rays())
