@@ -40,7 +40,10 @@ App::App(const Platform& platform, Paths directories, Size screenPixels, std::ui
   // when its cause is new; every file set aside is told.
   saved.onTrouble = [this](SaveTrouble trouble, const std::filesystem::path& where) {
     if (trouble != SaveTrouble::setAside && std::exchange(lastTold_, trouble) == trouble) return;
-    notice.show(translate(troubleText(trouble)), where.string());
+    // In the stored language, which the mirror takes only on the way to the menu.
+    Settings stored = settings;
+    saved.load(stored, {Setting::LANGUAGE});
+    notice.show(translate.in(stored.language(), troubleText(trouble)), where.string());
   };
   saved.onSaved = [this] { lastTold_.reset(); };
   stage.beforeTick = [this] { saved.deliver(); };

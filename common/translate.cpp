@@ -81,6 +81,10 @@ Translate::Translate(const std::filesystem::path& file, const Settings& settings
   }
 }
 
+const std::string& Translate::in(Language language, Txt text) const {
+  return texts_.at({text, language}).at(0);
+}
+
 const std::string& Translate::operator()(Txt text, int number) const {
   return texts_.at({text, settings_.language()}).at(static_cast<std::size_t>(number - 1));
 }

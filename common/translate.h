@@ -71,6 +71,8 @@ class Translate {
 
   /// The text in the current language; `number` picks the entry of a list, from 1.
   const std::string& operator()(Txt text, int number = 1) const;
+  /// The text in the language given.
+  const std::string& in(Language language, Txt text) const;
 
  private:
   const Settings& settings_;

@@ -138,7 +138,7 @@ TEST(Saves, TheLaunchTellsTheRealCause) {
   for (const Case& trouble : cases) {
     apart([&] {
       SCOPED_TRACE(trouble.name);
-      PreparedSave save;
+      const PreparedSave save{{Setting::LANGUAGE, 1}};  // told in it from the first
       trouble.cause(save.path());
       Driver game(save.options());
       game.open("menu");
