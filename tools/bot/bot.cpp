@@ -29,6 +29,8 @@ constexpr float anvilDamage = 20;
 constexpr float melonDamage = 2;
 /// Within this of the camp, a monster out of view is looked for before any other is thrown at.
 constexpr float nearCamp = 600;
+/// So far above or below the camp, a monster walks on the floor that leads into it.
+constexpr float campLevel = 250;
 /// How long a monster is watched before its way is guessed.
 constexpr int followTicks = 1;
 /// How long the hatch may be out of view while nothing is seen, before the bot looks there.
@@ -152,8 +154,9 @@ class Bot {
       return false;
     const Vec2 point = forecast_.position(worst->seen, sight, eyes_.now() - worst->seen.tick)
                            .value_or(worst->seen.position);
-    return distance(point, layout_.camp) < nearCamp && !inner(sight.view).contains(point) &&
-           hands_.panTo(point);
+    const bool onItsWayIn =
+        distance(point, layout_.camp) < nearCamp || std::abs(point.y - layout_.camp.y) < campLevel;
+    return onItsWayIn && !inner(sight.view).contains(point) && hands_.panTo(point);
   }
 
   /// Pans to where a monster out of view should be, or to the hatch if nothing is to be seen.
