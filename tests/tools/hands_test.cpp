@@ -16,10 +16,11 @@ struct FirstLevel {
   FirstLevel() {
     game.open("level_1_1");
     startLevel(game);
-    eyes.emplace(game, limits.sightLag);
+    eyes.emplace(screen, limits.sightLag);
   }
 
   Driver game;
+  Display screen{game};
   const Limits limits = Limits::person();
   std::optional<Eyes> eyes;  ///< Made once the level is there.
 };
@@ -56,7 +57,7 @@ TEST(Eyes, SeeTheLevelAsItStoodSomeTicksBefore) {
 
 TEST(Hands, TapNoOftenerThanTheLimitAndScatterWithinIt) {
   FirstLevel level;
-  Hands hands(level.game, *level.eyes, level.limits, level.game.level().bounds(),
+  Hands hands(level.screen, *level.eyes, level.limits, level.game.level().bounds(),
               [&] { level.eyes->look(); });
   hands.wait(level.limits.sightLag);
   const Vec2 aim = level.game.level().toLevel(CENTRE);

@@ -1,6 +1,7 @@
 // Prints the peak memory of the game from launch until the menu has stood for a while, with every
 // monster of this edition met and walking there, over that of an empty SDL window. It needs a
-// display: `xvfb-run -a build/pellmire-memory`.
+// display: `xvfb-run -a build/pellmire-memory`. If the game did not reach the menu and stay there,
+// it says so and exits with 1, with no figure.
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -9,15 +10,20 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "common/documents_lock.h"
 #include "core/objects/kinds.h"
 #include "engine/clock.h"
 #include "levels/level_file.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/temporary_directory.h"
 
 namespace pellmire {
 namespace {
@@ -96,34 +102,72 @@ struct Figures {
   long peak = 0;
 };
 
-/// Starts the game on a save in which the edition's monsters have been met, and watches it until
-/// it has shown the menu for a while.
-Figures peakOfGame() {
-  Driver twin;
+/// Prepares a save in which the edition's monsters have been met, and says how many ticks the game
+/// takes to reach the menu. The game that prepared it has let go of the folder when this returns.
+int prepareSave(const std::filesystem::path& documents, std::size_t& kinds) {
+  Driver twin({.documents = documents});
   App& app = twin.app();
-  const auto ticks = twin.until([&] { return twin.scene() == "menu"; });
-  const std::set<Kind> kinds = kindsInEdition(app);
-  for (const Kind kind : kinds) app.saved.markMet(monsterKind(kind).met);
+  const int ticks = twin.until([&] { return twin.scene() == "menu"; });
+  const std::set<Kind> met = kindsInEdition(app);
+  for (const Kind kind : met) app.saved.markMet(monsterKind(kind).met);
+  kinds = met.size();
+  return ticks;
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Whether a running game keeps its saves in the folder.
+bool folderTaken(const std::filesystem::path& documents) {
+  try {
+    const DocumentsLock lock(findPaths(documents));
+    return false;
+  } catch (const AlreadyRunning&) {
+    return true;
+  }
+}
+
+/// Starts the game on the prepared save and watches it until it has shown the menu for a while.
+/// Throws unless the game is still running then, keeps the folder as its own and has said nothing
+/// on its console: a game refused or failed at start-up gives no figure.
+Figures peakOfGame() {
+  const TemporaryDirectory scratch;
+  const std::filesystem::path documents = scratch.path() / "documents";
+  std::filesystem::create_directories(documents);
+  Figures figures;
+  const int ticks = prepareSave(documents, figures.kinds);
   const auto watched = std::chrono::milliseconds(ticks * 1000 / engine::ticksPerSecond) + onTheMenu;
 
-  const std::string documents = app.paths.documents.string();
+  const std::string console = (scratch.path() / "console").string();
   const std::string size = fmt::format("{}x{}", windowWidth, windowHeight);
   const pid_t game = fork();
   if (game == 0) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!freopen(console.c_str(), "w", stderr)) _exit(127);
     execl(PELLMIRE_PROGRAM, PELLMIRE_PROGRAM, "--documents", documents.c_str(), "--size",
           size.c_str(), nullptr);
     _exit(127);
   }
-  long peak = 0;
   for (const auto end = std::chrono::steady_clock::now() + watched;
        std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms)) {
-    peak = std::max(peak, peakOf(game));
+    figures.peak = std::max(figures.peak, peakOf(game));
   }
+  const bool running = waitpid(game, nullptr, WNOHANG) == 0;
+  const bool holdsFolder = running && folderTaken(documents);
   kill(game, SIGTERM);
   waitpid(game, nullptr, 0);
-  if (peak == 0) throw std::runtime_error("the game did not start");
-  return {kinds.size(), peak};
+  const std::string said = contentsOf(console);
+  if (!running || !holdsFolder || !said.empty()) {
+    throw std::runtime_error(
+        fmt::format("the game did not reach the menu ({}){}",
+                    !running       ? "it had ended"
+                    : !holdsFolder ? "it did not keep the saves' folder"
+                                   : "it spoke",
+                    said.empty() ? "" : ": " + said.substr(0, said.find('\n'))));
+  }
+  return figures;
 }
 
 }  // namespace

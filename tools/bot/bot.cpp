@@ -9,7 +9,6 @@
 #include "tools/bot/forecast.h"
 #include "tools/bot/hands.h"
 #include "tools/bot/sight.h"
-#include "tools/driver/play.h"
 
 namespace pellmire {
 namespace {
@@ -30,6 +29,8 @@ constexpr float anvilDamage = 20;
 constexpr float melonDamage = 2;
 /// Within this of the camp, a monster out of view is looked for before any other is thrown at.
 constexpr float nearCamp = 600;
+/// So far above or below the camp, a monster walks on the floor that leads into it.
+constexpr float campLevel = 250;
 /// How long a monster is watched before its way is guessed.
 constexpr int followTicks = 1;
 /// How long the hatch may be out of view while nothing is seen, before the bot looks there.
@@ -54,18 +55,20 @@ Aim aimFor(Weapon weapon) {
 
 /// What the bot took in of the level at its opening, when the camera glided over it.
 struct Layout {
-  Rect bounds;
   Vec2 hatch;
   Vec2 camp;
-  float campFacing;
-  float campFloor;  ///< The height of the ground that the camp stands on.
+  float campFacing = 1;
+  float campFloor = 0;  ///< The height of the ground that the camp stands on.
 
-  explicit Layout(const Driver& driver)
-      : bounds(driver.find("SKY").area()),
-        hatch(driver.find("Vihod").position()),
-        camp(driver.find("Exit").position()),
-        campFacing(driver.find("Exit").xScale),
-        campFloor(camp.y + driver.find("Exit").area().bottom() * driver.find("Exit").yScale) {}
+  Layout() = default;
+  explicit Layout(const Memory& seen) {
+    if (!seen.hatch || !seen.camp)
+      throw std::runtime_error("the opening showed no hatch or no camp");
+    hatch = *seen.hatch;
+    camp = seen.camp->at;
+    campFacing = seen.camp->facing;
+    campFloor = seen.camp->floor;
+  }
 };
 
 /// What of the view is away from its edges.
@@ -105,15 +108,21 @@ struct Foe {
 
 class Bot {
  public:
-  Bot(Driver& driver, const Limits& limits)
-      : layout_(driver),
+  Bot(Display& display, const Limits& limits, const Watcher& watcher)
+      : watcher_(watcher),
         limits_(limits),
-        eyes_(driver, limits.sightLag),
-        forecast_(driver.level()),
-        hands_(driver, eyes_, limits, layout_.bounds, [this] { watch(); }) {}
+        eyes_(display, limits.sightLag),
+        forecast_(eyes_),
+        hands_(display, eyes_, limits, eyes_.memory().bounds, [this] { watch(); }) {}
 
-  /// Until the screen shows that the level has ended.
+  /// From the level's first window until the screen shows that the level has ended.
   void play() {
+    // The opening: windows to close, the glide to the hatch, and the start button.
+    while (!eyes_.seen().running && !eyes_.seen().ended) {
+      if (eyes_.now() > longestLevel) throw std::runtime_error("the level does not start");
+      resume();
+    }
+    layout_ = Layout(eyes_.memory());
     hands_.zoomOut();
     while (!eyes_.seen().ended) {
       if (eyes_.now() > longestLevel) throw std::runtime_error("the level does not end");
@@ -145,8 +154,9 @@ class Bot {
       return false;
     const Vec2 point = forecast_.position(worst->seen, sight, eyes_.now() - worst->seen.tick)
                            .value_or(worst->seen.position);
-    return distance(point, layout_.camp) < nearCamp && !inner(sight.view).contains(point) &&
-           hands_.panTo(point);
+    const bool onItsWayIn =
+        distance(point, layout_.camp) < nearCamp || std::abs(point.y - layout_.camp.y) < campLevel;
+    return onItsWayIn && !inner(sight.view).contains(point) && hands_.panTo(point);
   }
 
   /// Pans to where a monster out of view should be, or to the hatch if nothing is to be seen.
@@ -177,6 +187,7 @@ class Bot {
     const Sight& sight = eyes_.seen();
     if (sight.tick == lastSight_) return;
     lastSight_ = sight.tick;
+    if (watcher_) watcher_(sight, eyes_.memory());
 
     std::vector<Foe> still;
     for (const Sighting& monster : sight.monsters) {
@@ -459,8 +470,9 @@ class Bot {
     }
   }
 
-  Layout layout_;
+  const Watcher& watcher_;
   Limits limits_;
+  Layout layout_;
   Eyes eyes_;
   Forecast forecast_;
   Hands hands_;
@@ -480,13 +492,29 @@ class Bot {
 
 }  // namespace
 
-Cup playLevel(Driver& driver, const Limits& limits) {
-  startLevel(driver);
-  Bot(driver, limits).play();
-  // The bot has let go of the level: what follows only reads the result.
-  const Level& level = driver.level();
-  driver.until([&] { return level.btnNext->visible && level.btnNext->alpha == 1; });
-  return static_cast<Cup>(level.Kubok->frame());
+Cup playLevel(Display& screen, const Limits& limits, const Watcher& watcher) {
+  Bot(screen, limits, watcher).play();
+  // The cup, once the end window has come in.
+  for (int tick = 0; tick < Driver::patience; ++tick, screen.wait()) {
+    const std::vector<Node*> objects = screen.objects();
+    const auto shown = [&](std::string_view id) {
+      const auto found = std::ranges::find_if(objects, [&](const Node* object) {
+        return object->id == id && drawn(*object, screen.view());
+      });
+      return found == objects.end() ? nullptr : *found;
+    };
+    const Node* next = shown("btnNext");
+    const auto* cup = dynamic_cast<const Sprite*>(shown("Kubok"));
+    if (next && next->alpha == 1 && cup) return static_cast<Cup>(cup->frame());
+  }
+  throw std::runtime_error("the end window shows no cup");
 }
+
+Cup playLevel(Driver& driver, const Limits& limits) {
+  Display screen(driver);
+  return playLevel(screen, limits);
+}
+
+DriverOptions gameFor(const Limits& limits) { return {.seed = limits.seed}; }
 
 }  // namespace pellmire

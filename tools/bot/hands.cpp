@@ -20,34 +20,34 @@ float withinEdges(float move, float levelLow, float levelHigh, float viewLow, fl
 
 }  // namespace
 
-Hands::Hands(Driver& driver, const Eyes& eyes, const Limits& limits, const Rect& level,
+Hands::Hands(Display& display, const Eyes& eyes, const Limits& limits, const Rect& level,
              std::function<void()> afterTick)
-    : driver_(driver),
+    : display_(display),
       level_(level),
       eyes_(eyes),
       limits_(limits),
       afterTick_(std::move(afterTick)),
-      random_(limits.seed) {}
+      random_(handsSeed(limits)) {}
 
 void Hands::wait(int ticks) {
   for (int tick = 0; tick < ticks; ++tick) {
-    driver_.wait();
+    display_.wait();
     afterTick_();
   }
 }
 
 void Hands::zoomOut() {
   Vec2 apart{400, 0};
-  driver_.down(1, CENTRE - apart);
-  driver_.down(2, CENTRE + apart);
+  display_.down(1, CENTRE - apart);
+  display_.down(2, CENTRE + apart);
   while (apart.x > 120) {
     apart.x *= 0.95f;
-    driver_.move(1, CENTRE - apart);
-    driver_.move(2, CENTRE + apart);
+    display_.move(1, CENTRE - apart);
+    display_.move(2, CENTRE + apart);
     wait();
   }
-  driver_.up(1, CENTRE - apart);
-  driver_.up(2, CENTRE + apart);
+  display_.up(1, CENTRE - apart);
+  display_.up(2, CENTRE + apart);
   wait(limits_.sightLag);
 }
 
@@ -61,20 +61,20 @@ bool Hands::panTo(Vec2 point) {
 
   // The level follows the finger once past the slack, and no further than its edges.
   const Rect level = eyes_.seen().levelToScreen.around(level_);
-  const Rect view = driver_.app().stage.view();
+  const Rect view = display_.view();
   const Vec2 follows = way * (1 - dragSlack / length);
   const Vec2 moved{withinEdges(follows.x, level.left, level.right(), view.left, view.right()),
                    withinEdges(follows.y, level.top, level.bottom(), view.top, view.bottom())};
   if (!view.contains(there + moved) || eyes_.seen().covered(there + moved, limits_.tapScatter))
     return false;
 
-  driver_.down(1, start);
+  display_.down(1, start);
   for (int step = 1; step <= limits_.panTicks; ++step) {
-    driver_.move(1,
-                 start + way * (static_cast<float>(step) / static_cast<float>(limits_.panTicks)));
+    display_.move(1,
+                  start + way * (static_cast<float>(step) / static_cast<float>(limits_.panTicks)));
     wait();
   }
-  driver_.up(1, start + way);
+  display_.up(1, start + way);
   wait(limits_.sightLag);
   return true;
 }
@@ -96,8 +96,8 @@ void Hands::press(Vec2 screenPoint) {
 
 bool Hands::canTap(Vec2 point) const {
   const Vec2 there = onScreen(point);
-  return driver_.app().stage.view().contains(there) &&
-         !eyes_.seen().covered(there, limits_.tapScatter) && !keptClear(point);
+  return display_.view().contains(there) && !eyes_.seen().covered(there, limits_.tapScatter) &&
+         !keptClear(point);
 }
 
 bool Hands::keptClear(Vec2 point) const {
@@ -128,7 +128,7 @@ void Hands::tapScreen(Vec2 point) {
   std::uniform_real_distribution<float> share(0, 1);
   const float off = limits_.tapScatter * std::sqrt(share(random_));
   const float angle = 2 * std::numbers::pi_v<float> * share(random_);
-  driver_.tap(point + Vec2{std::cos(angle), std::sin(angle)} * off);
+  display_.tap(point + Vec2{std::cos(angle), std::sin(angle)} * off);
   lastTap_ = eyes_.now();
 }
 

@@ -6,7 +6,6 @@
 
 #include "tools/bot/limits.h"
 #include "tools/bot/sight.h"
-#include "tools/driver/driver.h"
 
 namespace pellmire {
 
@@ -16,7 +15,7 @@ class Hands {
  public:
   /// `afterTick` runs after every tick that passes, and has the eyes look. `level` is the level
   /// rectangle.
-  Hands(Driver& driver, const Eyes& eyes, const Limits& limits, const Rect& level,
+  Hands(Display& display, const Eyes& eyes, const Limits& limits, const Rect& level,
         std::function<void()> afterTick);
 
   void wait(int ticks = 1);
@@ -54,7 +53,7 @@ class Hands {
   /// Taps a point of the screen, up to the scatter off; not once the level is seen to have ended.
   void tapScreen(Vec2 point);
 
-  Driver& driver_;
+  Display& display_;
   Rect level_;
   const Eyes& eyes_;
   Limits limits_;

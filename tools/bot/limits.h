@@ -19,7 +19,7 @@ struct Limits {
   int panTicks = 10;
   /// Ticks from a weapon's button back to the level.
   int chooseTicks = 6;
-  /// Of where the taps land.
+  /// Of the game's dice, and of where the taps land.
   std::uint32_t seed = 1;
 
   /// A person's hands and eyes.
@@ -34,5 +34,8 @@ struct Limits {
     return tapsPerSecond > 0 ? (ticksPerSecond + tapsPerSecond - 1) / tapsPerSecond : 0;
   }
 };
+
+/// Where the taps land comes from its own dice, which the seed sets apart from the game's.
+constexpr std::uint32_t handsSeed(const Limits& limits) { return limits.seed ^ 0x9e3779b9u; }
 
 }  // namespace pellmire

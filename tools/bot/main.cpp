@@ -27,7 +27,7 @@ LimitOption addLimit(CLI::App& line, Limits& given, const char* name, const char
 /// Returns whether the level was won.
 bool report(const std::string& name, const Limits& limits) try {
   constexpr std::array cups{"", "gold", "silver", "bronze", "lost"};
-  Driver driver;
+  Driver driver(gameFor(limits));
   driver.open(name);
   const Cup cup = playLevel(driver, limits);
   const Record& scene = driver.level().scene;
@@ -68,7 +68,10 @@ int main(int argc, char** argv) try {
                                             "Ticks that a drag of the level takes"),
       pellmire::addLimit<&Limits::chooseTicks>(line, given, "--choose-ticks",
                                                "Ticks from a weapon's button back to the level"),
-      pellmire::addLimit<&Limits::seed>(line, given, "--seed", "Of where the taps land"),
+      pellmire::addLimit<&Limits::seed>(
+          line, given, "--seed",
+          "Of the game's dice (launches, summoned monsters) and of where the taps land: each seed "
+          "is a game of its own"),
   };
   for (const auto& limit : limits) limit.option->check(CLI::NonNegativeNumber);
   CLI11_PARSE(line, argc, argv);

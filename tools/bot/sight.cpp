@@ -6,11 +6,30 @@
 #include <string_view>
 
 #include "core/names.h"
+#include "core/objects/furniture.h"
 #include "core/objects/weapon_kinds.h"
 #include "core/pictures.h"
 #include "engine/clock.h"
 
 namespace pellmire {
+
+/// What the screen shows around the monsters, in the level's coordinates.
+struct Surroundings {
+  struct Bar {
+    Vec2 left;
+    float fill;  ///< Of the full bar, to the screen's pixel.
+  };
+  struct Ring {
+    Vec2 centre;
+    float radius;
+  };
+  std::vector<Bar> bars;
+  std::vector<Vec2> ice;
+  std::vector<Ring> bubbles;
+  std::vector<Vec2> blasts;
+  std::vector<Vec2> signs;
+};
+
 namespace {
 
 /// A health bar's fill at full health, and where it stands from its monster.
@@ -19,9 +38,23 @@ constexpr Vec2 barFromMonster{-25, -80};
 /// How long a monster that has gone out of view is still thought to be about.
 constexpr int keepTicks = 20 * ticksPerSecond;
 
-bool onScreenNamed(const Node& object, std::string_view id) {
-  return object.id == id && object.shown();
+/// What a monster meets where it has been seen to turn or leap: the front of its footprint.
+Rect frontOf(const Sighting& monster) {
+  const Rect area = footprint(monster, monster.position);
+  const float front = monster.facing > 0 ? area.right() : area.left;
+  return {front - 3, area.top, 6, area.height};
 }
+
+bool nearAny(const std::vector<Vec2>& places, Vec2 at, float reach) {
+  return std::ranges::any_of(places, [&](Vec2 place) { return distance(place, at) < reach; });
+}
+
+/// The way a picture of the level is drawn: the tiles of a platform and the strip of ground.
+bool isTile(const Image& image) {
+  return image.picture().area == worldSheets[0].firstTile.area ||
+         image.picture().area == worldSheets[0].secondTile.area;
+}
+bool isGround(const Image& image) { return image.picture().area == worldSheets[0].ground.area; }
 
 /// The kind whose picture is drawn.
 const MonsterKind* kindDrawn(const Node& object) {
@@ -34,13 +67,13 @@ const MonsterKind* kindDrawn(const Node& object) {
   return found == monsterKinds.end() ? nullptr : &*found;
 }
 
-void collectButtons(Node& object, std::vector<Rect>& buttons) {
-  if (!object.visible) return;
-  if (Group* group = object.asGroup()) {
-    for (Node* child : group->children()) collectButtons(*child, buttons);
-  } else if (object.onTouch) {
-    buttons.push_back(object.toScreen().around(object.area()));
+/// Whether the object lies in a layer whose drawn objects take touches: the HUD, the weapons put
+/// down and the buy buttons.
+bool inTouchLayer(const Node& object) {
+  for (const Node* it = object.parent(); it; it = it->parent()) {
+    if (it->id == "UI" || it->id == "WeaponGroup" || it->id == "OtherGroup") return true;
   }
+  return false;
 }
 
 /// The weapon on the bar that makes objects of that name.
@@ -61,21 +94,6 @@ Rect shrunk(const Rect& area, float by) {
   return {area.left + by, area.top + by, area.width - 2 * by, area.height - 2 * by};
 }
 
-/// What the screen shows around the monsters, in the level's coordinates.
-struct Surroundings {
-  struct Bar {
-    Vec2 left;
-    float fill;  ///< Of the full bar, to the screen's pixel.
-  };
-  struct Ring {
-    Vec2 centre;
-    float radius;
-  };
-  std::vector<Bar> bars;
-  std::vector<Vec2> ice;
-  std::vector<Ring> bubbles;
-};
-
 float healthShown(const Sighting& monster, const Surroundings& around) {
   for (const Surroundings::Ring& bubble : around.bubbles) {
     if (monster.kind->inBubble == InBubble::caught &&
@@ -90,6 +108,12 @@ float healthShown(const Sighting& monster, const Surroundings& around) {
 }
 
 }  // namespace
+
+Rect footprint(const Sighting& monster, Vec2 at) {
+  const Vec2 half =
+      Vec2{monster.size.width, monster.size.height} / 2 - monster.kind->inset - Vec2{3, 1};
+  return {at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y};
+}
 
 const Sighting* Sight::find(int who) const {
   const auto found = std::ranges::find(monsters, who, &Sighting::who);
@@ -109,17 +133,42 @@ bool Sight::covered(Vec2 screenPoint, float margin) const {
   });
 }
 
-Eyes::Eyes(Driver& driver, int lag) : driver_(driver), lag_(lag) { sights_.push_back(sightOf()); }
+Eyes::Eyes(Display& display, int lag) : display_(display), lag_(lag) {
+  sights_.push_back(sightOf());
+  takeIn(sights_.front());
+}
 
 void Eyes::look() {
   ++tick_;
   sights_.push_back(sightOf());
-  while (sights_.back().tick - sights_.front().tick > lag_) sights_.pop_front();
+  while (sights_.back().tick - sights_.front().tick > lag_) {
+    sights_.pop_front();
+    takeIn(sights_.front());
+  }
+}
+
+void Eyes::takeIn(const Sight& sight) {
+  const Memory& learnt = sight.learnt;
+  if (learnt.bounds.width > 0) memory_.bounds = learnt.bounds;
+  if (learnt.hatch) memory_.hatch = learnt.hatch;
+  if (learnt.camp) memory_.camp = learnt.camp;
+  std::ranges::copy(learnt.terrain, std::back_inserter(memory_.terrain));
+  std::ranges::copy(learnt.spots, std::back_inserter(memory_.spots));
+}
+
+void Eyes::note(Sight& sight, const Spot& spot) {
+  const bool known = std::ranges::any_of(spotsSeen_, [&](const Spot& seen) {
+    return seen.kind == spot.kind && seen.facing == spot.facing &&
+           distance(seen.area.centre(), spot.area.centre()) < 20;
+  });
+  if (known) return;
+  spotsSeen_.push_back(spot);
+  sight.learnt.spots.push_back(spot);
 }
 
 Sight Eyes::sightOf() {
   Sight sight{.tick = tick_, .ended = !sights_.empty() && sights_.back().ended};
-  const std::vector<Node*> objects = driver_.objects();
+  const std::vector<Node*> objects = display_.objects();
   const auto box = std::ranges::find(objects, std::string_view{"levelBox"}, [](const Node* object) {
     return std::string_view{object->id};
   });
@@ -130,12 +179,22 @@ Sight Eyes::sightOf() {
   sight.levelToScreen = (*box)->toScreen();
   const Transform toLevel = sight.levelToScreen.inverse();
   const float scale = (*box)->xScale;
-  const Rect screen = driver_.app().stage.view();
+  const Rect screen = display_.view();
   sight.view = toLevel.around(screen);
+  const auto isDrawn = [&](const Node& object) { return drawn(object, screen); };
+  const auto onScreenNamed = [&](const Node& object, std::string_view id) {
+    return object.id == id && isDrawn(object);
+  };
   // Where the object is placed; a monster's picture need not be centred on it.
   const auto inLevel = [&](const Node& object) { return toLevel(object.toScreen()(Vec2{})); };
   const auto inView = [&](const Node& object) {
-    return object.shown() && screen.contains(centreOnScreen(object));
+    return isDrawn(object) && screen.contains(centreOnScreen(object));
+  };
+  // Once seen, a picture of the level is remembered; it does not move.
+  const auto see = [&](const Rect& area) {
+    if (std::ranges::find(terrainSeen_, area) != terrainSeen_.end()) return;
+    terrainSeen_.push_back(area);
+    sight.learnt.terrain.push_back(area);
   };
 
   Surroundings around;
@@ -145,18 +204,26 @@ Sight Eyes::sightOf() {
   bool uiShown = false;
   for (Node* object : objects) {
     Node& it = *object;
+    if (!isDrawn(it)) continue;
+    const auto* image = dynamic_cast<const Image*>(&it);
     if (it.id == "PolosaLife" && inView(it)) {
       const float pixels = std::round(it.size.width * scale);
       around.bars.push_back({toLevel(it.toScreen()(Vec2{it.area().left, it.area().centre().y})),
                              std::min(pixels / std::round(fullBar * scale), 1.0f)});
     } else if (it.id == "TextGAVNO") {
-      sight.money = number(static_cast<const Text&>(it).text());
+      money_ = number(static_cast<const Text&>(it).text());
+    } else if (it.id == "SKY") {
+      if (memory_.bounds != it.area()) sight.learnt.bounds = it.area();
     } else if (it.id == "Vihod") {
       hatch_ = inLevel(it);
+      sight.learnt.hatch = hatch_;
+    } else if (it.id == "Exit") {
+      const Vec2 at = inLevel(it);
+      sight.learnt.camp = {at, it.xScale, at.y + it.area().bottom() * it.yScale};
     } else if (it.id == "UIweapon") {
-      weaponsShown = it.shown();
+      weaponsShown = true;
     } else if (it.id == "UI") {
-      uiShown = it.shown();
+      uiShown = true;
     } else if (onScreenNamed(it, "rectPause") || onScreenNamed(it, "Kubok")) {
       paused = true;
     } else if (onScreenNamed(it, "btnKrestWindow")) {
@@ -164,8 +231,16 @@ Sight Eyes::sightOf() {
     } else if (onScreenNamed(it, "btnPause")) {
       if (static_cast<const Sprite&>(it).frame() != face::pause) sight.resume = centreOnScreen(it);
     }
-    if (it.id == "UI" || it.id == "WeaponGroup" || it.id == "OtherGroup")
-      collectButtons(it, sight.buttons);
+    if (it.onTouch && !it.asGroup() && inTouchLayer(it))
+      sight.buttons.push_back(it.toScreen().around(it.area()));
+    if (image && it.parent() && it.parent()->name == Name::platform && isTile(*image)) {
+      // The body of a platform lies a little inside its tiles, and rises a little above them.
+      const Vec2 at = inLevel(it);
+      see({at.x - 50, at.y - 53, PlatformRow::pitch, 103});
+    } else if (image && it.name == Name::ground && isGround(*image)) {
+      const Vec2 at = inLevel(it);
+      see({at.x - 150, at.y - 90, 300, 190});
+    }
 
     switch (nameOf(it)) {
       case Name::btnWeapon:
@@ -192,6 +267,16 @@ Sight Eyes::sightOf() {
       case Name::ice:
         if (inView(it)) around.ice.push_back(inLevel(it));
         break;
+      case Name::explode:
+      case Name::ICEexplode: around.blasts.push_back(inLevel(it)); break;
+      case Name::ucaz: around.signs.push_back(inLevel(it)); [[fallthrough]];
+      case Name::leftUpBoxer:
+      case Name::rightUpBoxer:
+      case Name::GravityChanger: {
+        const Vec2 at = inLevel(it);
+        note(sight, {Spot::Kind::steers, {at.x - 15, at.y - 25, 30, 50}, 0});
+        break;
+      }
       case Name::bubble:
         if (inView(it)) around.bubbles.push_back({inLevel(it), it.size.width * it.xScale / 2});
         [[fallthrough]];
@@ -199,7 +284,7 @@ Sight Eyes::sightOf() {
       case Name::snowman:
       case Name::present:
       case Name::anvil:
-        if (it.parent() && it.parent()->id == "WeaponGroup" && it.shown())
+        if (it.parent() && it.parent()->id == "WeaponGroup")
           sight.weapons.emplace_back(weaponNamed(nameOf(it)), inLevel(it).x);
         break;
       case Name::bridge:
@@ -213,6 +298,7 @@ Sight Eyes::sightOf() {
       default: break;
     }
   }
+  sight.money = money_.value_or(0);
   sight.ended = !uiShown && paused;
   sight.running = weaponsShown && !paused && !sight.resume;
   for (Sighting& monster : monsters) {
@@ -220,7 +306,7 @@ Sight Eyes::sightOf() {
         around.ice, [&](Vec2 ice) { return distance(ice, monster.position) < 25; });
     monster.health = healthShown(monster, around);
   }
-  follow(monsters, sight.view);
+  follow(monsters, sight, around);
   sight.monsters = known_;
   for (const auto& [at, built] : bridges_) {
     if (built) sight.bridges.push_back({at.x - 160, at.y - 28, 320, 68});
@@ -228,7 +314,8 @@ Sight Eyes::sightOf() {
   return sight;
 }
 
-void Eyes::follow(std::vector<Sighting>& onScreen, const Rect& view) {
+void Eyes::follow(std::vector<Sighting>& onScreen, Sight& sight, const Surroundings& around) {
+  const Rect& view = sight.view;
   struct Pair {
     float score;
     std::size_t seen, known;
@@ -269,6 +356,18 @@ void Eyes::follow(std::vector<Sighting>& onScreen, const Rect& view) {
     const int gone = tick_ - was.tick;
     if (gone > 2) continue;
     const Vec2 step = (now.position - was.position) / static_cast<float>(gone);
+    // Where one that stood on the ground turns, or leaps of itself, others will.
+    const bool onItsOwn = !now.frozen && !was.frozen && was.velocity.y == 0 &&
+                          !nearAny(around.blasts, now.position, 250) &&
+                          !nearAny(around.signs, now.position, 120) &&
+                          !std::ranges::any_of(around.bubbles, [&](const auto& bubble) {
+                            return distance(bubble.centre, now.position) < bubble.radius + 60;
+                          });
+    if (onItsOwn && now.facing != was.facing && std::abs(step.y) < 0.3f) {
+      note(sight, {Spot::Kind::turn, frontOf(was), now.facing});
+    } else if (onItsOwn && step.y * now.gravityScale < -2 && tick_ - was.since > ticksPerSecond) {
+      note(sight, {Spot::Kind::jump, frontOf(was), now.facing});
+    }
     if (now.frozen) {
       now.speed = 0;
       now.velocity = step;

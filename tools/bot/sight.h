@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "core/objects/monster.h"
-#include "tools/driver/driver.h"
+#include "tools/bot/display.h"
 
 namespace pellmire {
+
+struct Surroundings;
 
 /// A monster as the screen showed it.
 struct Sighting {
@@ -23,6 +25,36 @@ struct Sighting {
   float gravityScale;
   float health;  ///< As its bar shows it; none once a bubble has it.
   bool frozen;
+};
+
+/// A little less than the monster's body covers, were it there.
+Rect footprint(const Sighting& monster, Vec2 at);
+
+/// Where something turns or throws the monsters that meet it there.
+struct Spot {
+  enum class Kind {
+    turn,    ///< Monsters were seen to turn there.
+    jump,    ///< Monsters were seen to leap from there.
+    steers,  ///< A sign, a boxer or a gravity changer stands there.
+  };
+  Kind kind;
+  Rect area;     ///< What a monster's footprint meets there.
+  float facing;  ///< The way that those seen there went on; of a sign, none.
+};
+
+/// What the bot has taken in of the level by looking at it, kept for the rest of the level.
+struct Memory {
+  struct Camp {
+    Vec2 at;
+    float facing;
+    float floor;  ///< The height of the ground that it stands on.
+  };
+  Rect bounds;  ///< Of the level, as its backdrop shows it.
+  std::optional<Vec2> hatch;
+  std::optional<Camp> camp;
+  /// What carries a monster, as far as the screen has shown it; bridges apart.
+  std::vector<Rect> terrain;
+  std::vector<Spot> spots;
 };
 
 /// A weapon's button as the screen shows it.
@@ -51,6 +83,8 @@ struct Sight {
   std::vector<std::pair<Weapon, float>> weapons;
   /// Where to tap when the level stands still: a window's cross, or the pause button.
   std::optional<Vec2> resume;
+  /// What this sight shows of the level that no sight before it had shown.
+  Memory learnt;
 
   const Sighting* find(int who) const;
   const WeaponSlot* slot(Weapon weapon) const;
@@ -63,7 +97,7 @@ struct Sight {
 /// and reads their health off their bars.
 class Eyes {
  public:
-  Eyes(Driver& driver, int lag);
+  Eyes(Display& screen, int lag);
 
   /// Takes in the tick that has just passed.
   void look();
@@ -73,13 +107,19 @@ class Eyes {
   const Sight& showing() const { return sights_.back(); }
   /// The tick that has just passed.
   int now() const { return tick_; }
+  /// All that the sights taken in so far have shown of the level.
+  const Memory& memory() const { return memory_; }
 
  private:
   Sight sightOf();
   /// Gives each monster on the screen the number of the one it was, and keeps those out of view.
-  void follow(std::vector<Sighting>& onScreen, const Rect& view);
+  /// Notes in the sight where one was seen to turn or leap.
+  void follow(std::vector<Sighting>& onScreen, Sight& sight, const Surroundings& around);
+  /// Notes a place that was seen to turn or throw a monster, unless one like it is known.
+  void note(Sight& sight, const Spot& spot);
+  void takeIn(const Sight& sight);
 
-  Driver& driver_;
+  Display& display_;
   int lag_;
   int tick_ = 0;
   int nextWho_ = 0;
@@ -87,7 +127,11 @@ class Eyes {
   Rect lastView_;                ///< What of the level the screen showed at the tick before.
   std::optional<Vec2> hatch_;
   std::vector<std::pair<Vec2, bool>> bridges_;  ///< Each bridge seen, and whether it was built.
+  std::vector<Rect> terrainSeen_;               ///< Shown by any sight yet, taken in or not.
+  std::vector<Spot> spotsSeen_;
+  std::optional<int> money_;  ///< As the panel last showed it.
   std::deque<Sight> sights_;
+  Memory memory_;
 };
 
 }  // namespace pellmire
