@@ -122,8 +122,8 @@ void SavedState::peekLanguage(const fs::path& documents, Settings& mirrors) {
 }
 
 void SavedState::open() {
+  known(settingsFile);  // first, so that a trouble is told in the stored language
   files_.probe();
-  known(settingsFile);
   for (int world = 1; world <= worldCount; ++world) known(worldFile(world));
   known(runnerFile);
 }

@@ -145,7 +145,8 @@ TEST(Saves, TheLaunchTellsTheRealCause) {
       // Perhaps after another notice, such as that the folder may not be written.
       game.until(
           [&] {
-            return describeState(game).value("notice", "") == game.app().translate(trouble.told);
+            return describeState(game).value("notice", "") ==
+                   game.app().translate.in(Language::RUS, trouble.told);
           },
           2 * Notice::standMilliseconds * 30 / 1000);
       EXPECT_EQ(save.saved.cups(1)[1], Cup::open);  // and it plays on with what it read

@@ -124,7 +124,7 @@ bool folderTaken(const std::filesystem::path& documents) {
   try {
     const DocumentsLock lock(findPaths(documents));
     return false;
-  } catch (const AlreadyRunning&) {
+  } catch (const FolderRefused&) {
     return true;
   }
 }
