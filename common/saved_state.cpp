@@ -160,9 +160,9 @@ void SavedState::take(SaveNews news) {
     }
     case SaveNews::Kind::trouble: {
       // A file begun afresh while the game knew its rows gets them back.
-      const Known& file = known_[news.file];
-      if (news.trouble == SaveTrouble::setAside && file.rows) {
-        files_.write(news.file, tableOf(news.file), [kept = *file.rows](Rows& rows) {
+      const auto file = known_.find(news.file);
+      if (news.trouble == SaveTrouble::setAside && file != known_.end() && file->second.rows) {
+        files_.write(news.file, tableOf(news.file), [kept = *file->second.rows](Rows& rows) {
           for (const auto& [name, value] : kept) set(rows, name, value);
         });
       }
