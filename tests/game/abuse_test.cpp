@@ -287,5 +287,21 @@ INSTANTIATE_TEST_SUITE_P(
                                      Damage::folder, Damage::brokenLink)),
     caseName);
 
+TEST(Abuse, AFileDamagedWhileTheGameRunsIsBegunAfreshWithWhatTheGameKnew) {
+  PreparedSave save;
+  save.setCups(1, "1230");
+  GameAt game("menu", save);
+  std::ofstream(save.path() / "world1.db") << std::string(5000, '?');
+  game.open("level_1_4");
+  EXPECT_TRUE(isWon(playLevel(game)));
+  EXPECT_TRUE(game.app().saved.flush());
+  const std::map<int, Cup> cups = save.saved.cups(1);
+  EXPECT_EQ(cups.at(1), Cup::gold);
+  EXPECT_EQ(cups.at(2), Cup::silver);
+  EXPECT_EQ(cups.at(3), Cup::bronze);
+  EXPECT_TRUE(isWon(cups.at(4)));
+  EXPECT_EQ(cups.at(5), Cup::open);
+}
+
 }  // namespace
 }  // namespace pellmire
