@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -73,6 +74,9 @@ TEST(HeldFiles, HoldUpNoFrameAndTheWinIsKeptSoonAfterTheyAreLetGo) {
   EXPECT_EQ(game.countShown("lock"), levelsPerWorld - 1);
   const Clock::duration held = winTheFirstLevel(game);
   EXPECT_LT(held, freely + std::chrono::seconds(2));
+  fmt::print("a level won from the grid and back: {} ms with every file held, {} ms with none\n",
+             std::chrono::duration_cast<std::chrono::milliseconds>(held).count(),
+             std::chrono::duration_cast<std::chrono::milliseconds>(freely).count());
   EXPECT_THAT(game.framesOf("cup"), ElementsAre(static_cast<int>(Cup::gold)));
   EXPECT_EQ(game.countShown("lock"), levelsPerWorld - 2);
   // Told once the files have been held for longer than a moment.
