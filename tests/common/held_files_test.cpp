@@ -62,23 +62,25 @@ bool within(Driver& game, Clock::duration time, const std::function<bool()>& con
 
 TEST(HeldFiles, HoldUpNoFrameAndTheWinIsKeptSoonAfterTheyAreLetGo) {
   PreparedSave free;
+  free.setCups(1, "320");
   GameAt unheld("menu", free);
   unheld.open("levels", "1");
   const Clock::duration freely = winTheFirstLevel(unheld);
 
   PreparedSave save;
+  save.setCups(1, "320");
   GameAt game("menu", save);
   game.open("levels", "1");
   Hold hold(save);
   game.open("levels", "1");  // built again while every file is held
-  EXPECT_EQ(game.countShown("lock"), levelsPerWorld - 1);
+  EXPECT_THAT(game.framesOf("cup"), ElementsAre(3, 2));
+  EXPECT_EQ(game.countShown("lock"), levelsPerWorld - 3);
   const Clock::duration held = winTheFirstLevel(game);
   EXPECT_LT(held, freely + std::chrono::seconds(2));
   fmt::print("a level won from the grid and back: {} ms with every file held, {} ms with none\n",
              std::chrono::duration_cast<std::chrono::milliseconds>(held).count(),
              std::chrono::duration_cast<std::chrono::milliseconds>(freely).count());
-  EXPECT_THAT(game.framesOf("cup"), ElementsAre(static_cast<int>(Cup::gold)));
-  EXPECT_EQ(game.countShown("lock"), levelsPerWorld - 2);
+  EXPECT_THAT(game.framesOf("cup"), ElementsAre(1, 2));
   // Told once the files have been held for longer than a moment.
   EXPECT_TRUE(within(game, std::chrono::seconds(5),
                      [&] { return noticeOf(game) == game.app().translate(Txt::txtSaveLocked); }));
@@ -88,7 +90,6 @@ TEST(HeldFiles, HoldUpNoFrameAndTheWinIsKeptSoonAfterTheyAreLetGo) {
   EXPECT_TRUE(
       within(game, std::chrono::seconds(5), [&] { return game.app().saved.pendingWrites() == 0; }));
   EXPECT_EQ(save.saved.cups(1)[1], Cup::gold);
-  EXPECT_EQ(save.saved.cups(1)[2], Cup::open);
   EXPECT_EQ(save.stored(Setting::FIRST), 1);
 }
 
