@@ -472,7 +472,14 @@ class Bot {
     std::optional<Vec2> point = aim(*foe, weapon);
     if (!point || hands_.keptClear(*point)) return false;
     if (!hands_.canTap(*point)) {
-      if (!mayPan || !hands_.panTo(*point)) return false;
+      if (!mayPan) return false;
+      if (!hands_.panTo(*point)) {
+        // The button of the weapon in hand stands larger than the others, and no pan moves the
+        // point off the bar: with this weapon chosen, it may stand clear of its buttons.
+        if (inHand() == weapon) return false;
+        choose(weapon);
+        hands_.wait(limits_.sightLag);
+      }
       foe = find(who);
       point = foe ? aim(*foe, weapon) : std::nullopt;
       if (!point || !hands_.canTap(*point)) return false;
