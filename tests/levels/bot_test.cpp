@@ -56,6 +56,17 @@ TEST(Bot, StopsTappingOnceTheLevelHasEnded) {
   }
 }
 
+// On 2_16 a blast threw a mushroom back off the first step, onto the ground by the hatch, where it
+// walks into the step for ever. The bot had long forgotten it: with none to come it waited at the
+// camp for fifteen minutes, the hatch being more than one drag away; and found, it stood above the
+// chosen bubble's button, where no pan moves it at the farthest zoom.
+TEST(Bot, FindsAndKillsTheLastMonsterWhereverItStands) {
+  const Limits slow{.sightLag = 15, .tapScatter = 25, .tapsPerSecond = 2, .seed = 700010};
+  Driver game(gameFor(slow));
+  game.open("level_2_16");
+  EXPECT_TRUE(isWon(playLevel(game, slow)));
+}
+
 /// What the bot took in from a sight, in a line.
 std::string digest(const Sight& sight, const Memory& memory) {
   std::string line =

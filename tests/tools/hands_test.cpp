@@ -4,17 +4,19 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
+#include "core/objects/furniture.h"
 #include "core/objects/weapons.h"
 #include "tools/driver/play.h"
 
 namespace pellmire {
 namespace {
 
-/// The first level, running, and seen through the bot's eyes.
+/// A level, running, and seen through the bot's eyes; the first one unless told.
 struct FirstLevel {
-  FirstLevel() {
-    game.open("level_1_1");
+  explicit FirstLevel(const std::string& name = "level_1_1") {
+    game.open(name);
     startLevel(game);
     eyes.emplace(screen, limits.sightLag);
   }
@@ -78,6 +80,37 @@ TEST(Hands, TapNoOftenerThanTheLimitAndScatterWithinIt) {
   }
   EXPECT_LE(farthest, level.limits.tapScatter + 0.01f);
   EXPECT_GT(farthest, 1) << "the taps scatter";
+}
+
+// 2_16 is more than two views wide at the farthest zoom, and its camp lies beyond one drag from the
+// hatch, where the play begins: a look there takes several.
+TEST(Hands, PanTowardAPlaceSeveralDragsAway) {
+  FirstLevel level("level_2_16");
+  Hands hands(level.screen, *level.eyes, level.limits, level.game.level().bounds(),
+              [&] { level.eyes->look(); });
+  hands.zoomOut();
+  const Node& camp = *level.game.level().Exit;
+  const auto inView = [&] { return level.game.app().stage.view().contains(centreOnScreen(camp)); };
+  ASSERT_FALSE(inView());
+  ASSERT_FALSE(hands.panTo(camp.position())) << "no one drag brings it into view";
+
+  int drags = 0;
+  float across = level.game.level().toLevel(CENTRE).x;
+  while (!inView() && drags < 10) {
+    ASSERT_TRUE(hands.panToward(camp.position())) << "drag " << drags;
+    const float now = level.game.level().toLevel(CENTRE).x;
+    EXPECT_GT(now, across) << "each drag goes the camp's way";
+    across = now;
+    ++drags;
+  }
+  EXPECT_TRUE(inView());
+  EXPECT_GT(drags, 1);
+
+  const Rect bounds = level.game.level().bounds();
+  const Vec2 corner{bounds.right(), bounds.top};
+  for (int drag = 0; drag < 10 && hands.panToward(corner); ++drag) {
+  }
+  EXPECT_FALSE(hands.panToward(corner)) << "at the level's edge the view goes no further";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/objects/furniture.h"
@@ -35,6 +36,9 @@ constexpr float campLevel = 250;
 constexpr int followTicks = 1;
 /// How long the hatch may be out of view while nothing is seen, before the bot looks there.
 constexpr int hatchUnseenTicks = 3 * ticksPerSecond;
+/// How long nothing may be seen, once none is to come and the level goes on, before the bot looks
+/// the level over.
+constexpr int searchAfterTicks = 3 * ticksPerSecond;
 
 /// How a weapon is aimed: how long after the tap it starts to act where it was put, and how far
 /// below the monster's centre to put it, best first.
@@ -75,6 +79,30 @@ struct Layout {
 Rect inner(const Rect& view) {
   constexpr float edge = 80;
   return {view.left + edge, view.top + edge, view.width - 2 * edge, view.height - 2 * edge};
+}
+
+/// Where the middle of the view stands at each place that a look over the level takes, so that
+/// the views side by side cover it: along each row of views in turn, back and forth.
+std::vector<Vec2> lookouts(const Rect& level, const Rect& view) {
+  const auto places = [](float low, float length, float seen) {
+    const int count = std::max(1, static_cast<int>(std::ceil(length / seen)));
+    std::vector<float> middles;
+    for (int i = 0; i < count; ++i) {
+      middles.push_back(count == 1 ? low + length / 2
+                                   : low + seen / 2 +
+                                         (length - seen) * static_cast<float>(i) /
+                                             static_cast<float>(count - 1));
+    }
+    return middles;
+  };
+  const Rect seen = inner(view);
+  std::vector<float> across = places(level.left, level.width, seen.width);
+  std::vector<Vec2> round;
+  for (const float y : places(level.top, level.height, seen.height)) {
+    for (const float x : across) round.push_back({x, y});
+    std::ranges::reverse(across);
+  }
+  return round;
 }
 
 /// A tap that should have thrown or put down a weapon.
@@ -174,9 +202,24 @@ class Bot {
     }
     const bool nothingSeen =
         std::ranges::none_of(foes_, [&](const Foe& foe) { return foe.seen.tick == sight.tick; });
+    // None is to come, yet the level goes on: one is somewhere out of view, perhaps where it was
+    // thrown long ago and forgotten.
+    if (nothingSeen && sight.toCome == 0 && sight.tick - lastInView_ > searchAfterTicks)
+      return lookOver();
     if (nothingSeen && sight.tick - hatchSeen_ > hatchUnseenTicks && hands_.panTo(layout_.hatch)) {
       hatchSeen_ = eyes_.seen().tick;
       return true;
+    }
+    return false;
+  }
+
+  /// Pans on to the next place of a round over the whole level, however many drags away it is.
+  /// Returns whether it has looked.
+  bool lookOver() {
+    const std::vector<Vec2> round = lookouts(eyes_.memory().bounds, eyes_.seen().view);
+    for (std::size_t tried = 0; tried < round.size(); ++tried, ++lookout_) {
+      const Vec2 place = round[lookout_ % round.size()];
+      if (!inner(eyes_.seen().view).contains(place) && hands_.panToward(place)) return true;
     }
     return false;
   }
@@ -188,6 +231,9 @@ class Bot {
     if (sight.tick == lastSight_) return;
     lastSight_ = sight.tick;
     if (watcher_) watcher_(sight, eyes_.memory());
+    if (std::ranges::any_of(sight.monsters,
+                            [&](const Sighting& monster) { return monster.tick == sight.tick; }))
+      lastInView_ = sight.tick;
 
     std::vector<Foe> still;
     for (const Sighting& monster : sight.monsters) {
@@ -395,6 +441,12 @@ class Bot {
     return there;
   }
 
+  void choose(Weapon weapon) {
+    hands_.choose(weapon);
+    chosen_ = weapon;
+    chosenAt_ = eyes_.now();
+  }
+
   /// Returns whether it has thrown at one.
   bool attackWorstFoe() {
     std::ranges::stable_sort(foes_, std::greater{}, [&](const Foe& foe) { return threat(foe); });
@@ -420,16 +472,19 @@ class Bot {
     std::optional<Vec2> point = aim(*foe, weapon);
     if (!point || hands_.keptClear(*point)) return false;
     if (!hands_.canTap(*point)) {
-      if (!mayPan || !hands_.panTo(*point)) return false;
+      if (!mayPan) return false;
+      if (!hands_.panTo(*point)) {
+        // The button of the weapon in hand stands larger than the others, and no pan moves the
+        // point off the bar: with this weapon chosen, it may stand clear of its buttons.
+        if (inHand() == weapon) return false;
+        choose(weapon);
+        hands_.wait(limits_.sightLag);
+      }
       foe = find(who);
       point = foe ? aim(*foe, weapon) : std::nullopt;
       if (!point || !hands_.canTap(*point)) return false;
     }
-    if (inHand() != weapon) {
-      hands_.choose(weapon);
-      chosen_ = weapon;
-      chosenAt_ = eyes_.now();
-    }
+    if (inHand() != weapon) choose(weapon);
     while (!mayThrow() || hands_.ticksToTap() > 0) hands_.wait();
 
     foe = find(who);
@@ -488,6 +543,8 @@ class Bot {
   std::vector<Throw> unchecked_;
   std::vector<std::pair<Weapon, float>> lastWeapons_;  ///< In the sight before.
   int hatchSeen_ = 0;
+  int lastInView_ = 0;       ///< When a monster was last on the screen.
+  std::size_t lookout_ = 0;  ///< The place of the round over the level that the bot looks for next.
 };
 
 }  // namespace

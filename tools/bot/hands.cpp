@@ -51,7 +51,11 @@ void Hands::zoomOut() {
   wait(limits_.sightLag);
 }
 
-bool Hands::panTo(Vec2 point) {
+bool Hands::panTo(Vec2 point) { return drag(point, false); }
+
+bool Hands::panToward(Vec2 point) { return drag(point, true); }
+
+bool Hands::drag(Vec2 point, bool partway) {
   const Vec2 there = onScreen(point);
   const Vec2 wanted = CENTRE - there;
   const Vec2 way{std::clamp(wanted.x, -700.0f, 700.0f), std::clamp(wanted.y, -360.0f, 360.0f)};
@@ -65,7 +69,9 @@ bool Hands::panTo(Vec2 point) {
   const Vec2 follows = way * (1 - dragSlack / length);
   const Vec2 moved{withinEdges(follows.x, level.left, level.right(), view.left, view.right()),
                    withinEdges(follows.y, level.top, level.bottom(), view.top, view.bottom())};
-  if (!view.contains(there + moved) || eyes_.seen().covered(there + moved, limits_.tapScatter))
+  if (partway ? distance({}, moved) < dragSlack
+              : !view.contains(there + moved) ||
+                    eyes_.seen().covered(there + moved, limits_.tapScatter))
     return false;
 
   display_.down(1, start);

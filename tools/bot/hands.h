@@ -25,6 +25,9 @@ class Hands {
   /// Drags a point of the level towards the middle of the screen, and looks where it went.
   /// Returns at once, false, if no drag that the level's edges allow would let it be tapped.
   bool panTo(Vec2 point);
+  /// Drags the level as far towards the point as one drag and the level's edges allow, for a point
+  /// that may be several drags away. Returns at once, false, if the level would not move.
+  bool panToward(Vec2 point);
   /// Taps the weapon's button where the eyes last saw it.
   void choose(Weapon weapon);
   /// Taps a button at a point of the screen, and waits until the eyes could show what it did.
@@ -49,6 +52,9 @@ class Hands {
     int until;  ///< Tick.
   };
 
+  /// Drags the point towards the middle of the screen; unless `partway`, only if that lets it be
+  /// tapped.
+  bool drag(Vec2 point, bool partway);
   Vec2 onScreen(Vec2 point) const;
   /// Taps a point of the screen, up to the scatter off; not once the level is seen to have ended.
   void tapScreen(Vec2 point);

@@ -212,6 +212,8 @@ Sight Eyes::sightOf() {
                              std::min(pixels / std::round(fullBar * scale), 1.0f)});
     } else if (it.id == "TextGAVNO") {
       money_ = number(static_cast<const Text&>(it).text());
+    } else if (it.id == "TextMONSTERS") {
+      toCome_ = number(static_cast<const Text&>(it).text());
     } else if (it.id == "SKY") {
       if (memory_.bounds != it.area()) sight.learnt.bounds = it.area();
     } else if (it.id == "Vihod") {
@@ -299,6 +301,7 @@ Sight Eyes::sightOf() {
     }
   }
   sight.money = money_.value_or(0);
+  sight.toCome = toCome_;
   sight.ended = !uiShown && paused;
   sight.running = weaponsShown && !paused && !sight.resume;
   for (Sighting& monster : monsters) {

@@ -73,6 +73,8 @@ struct Sight {
   /// Those on the screen, and those that have gone out of view but may still be where they went.
   std::vector<Sighting> monsters;
   int money = 0;
+  /// The monsters still to come out of the hatch, once the panel has shown them.
+  std::optional<int> toCome;
   std::vector<WeaponSlot> slots;
   Weapon weapon = Weapon::wm;
   Transform levelToScreen;
@@ -130,6 +132,7 @@ class Eyes {
   std::vector<Rect> terrainSeen_;               ///< Shown by any sight yet, taken in or not.
   std::vector<Spot> spotsSeen_;
   std::optional<int> money_;  ///< As the panel last showed it.
+  std::optional<int> toCome_;
   std::deque<Sight> sights_;
   Memory memory_;
 };
