@@ -20,7 +20,8 @@ class Display {
     drawnOnly  ///< Only those that the tick just passed drew.
   };
 
-  explicit Display(Driver& driver, Shows shows = Shows::all) : driver_(driver), shows_(shows) {}
+  explicit Display(Driver& driver, Shows shows = Shows::drawnOnly)
+      : driver_(driver), shows_(shows) {}
 
   /// The current scene's objects in drawing order; valid until the next tick.
   std::vector<Node*> objects() const;
