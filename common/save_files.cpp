@@ -323,15 +323,52 @@ void SaveFiles::workHere(std::unique_lock<std::mutex>& lock,
   }
 }
 
+SaveTrouble SaveFiles::troubleOf(Failure failure) const {
+  switch (failure) {
+    case Failure::locked: return SaveTrouble::locked;
+    case Failure::full: return SaveTrouble::full;
+    case Failure::denied: return folderTrouble(documents_).value_or(SaveTrouble::fileDenied);
+    case Failure::damaged:
+    case Failure::other: return SaveTrouble::other;
+  }
+  return SaveTrouble::other;
+}
+
+bool SaveFiles::setAside(const std::string& file, const std::string& why, Outcome& outcome) {
+  const fs::path path = documents_ / file;
+  const std::string name = fmt::format("{}.damaged-{}", file, timeStamp());
+  std::error_code unknown;
+  fs::path aside = documents_ / name;
+  for (int copy = 2; fs::exists(fs::symlink_status(aside, unknown)); ++copy) {
+    aside = documents_ / fmt::format("{}-{}", name, copy);
+  }
+  fs::rename(path, aside, unknown);
+  if (unknown) {
+    outcome.trouble = SaveTrouble::cannotSetAside;
+    outcome.why += ", and it cannot be set aside: " + unknown.message();
+    return false;
+  }
+  // A journal left beside the file belongs to it, and would spoil the fresh one.
+  const fs::path journal = path.string() + "-journal";
+  if (fs::exists(journal, unknown)) fs::rename(journal, aside.string() + "-journal", unknown);
+  outcome.told.push_back({.kind = SaveNews::Kind::trouble,
+                          .file = file,
+                          .trouble = SaveTrouble::setAside,
+                          .where = aside});
+  outcome.told.push_back({.kind = SaveNews::Kind::log,
+                          .line = fmt::format("{}: {}; set aside as {}, and begun afresh",
+                                              path.string(), why, aside.string())});
+  return true;
+}
+
 SaveFiles::Outcome SaveFiles::attempt(const Job& job) {
   Outcome outcome;
   if (job.kind == Job::Kind::probe) {
     const std::optional<SaveTrouble> trouble = folderTrouble(documents_);
-    outcome.done = !trouble;
-    outcome.trouble = trouble.value_or(SaveTrouble::other);
-    outcome.where = documents_;
-    outcome.why = "no file can be made in it";
-    return outcome;
+    return {.done = !trouble,
+            .trouble = trouble.value_or(SaveTrouble::other),
+            .where = documents_,
+            .why = "no file can be made in it"};
   }
   const fs::path path = documents_ / job.file;
   outcome.where = path;
@@ -367,38 +404,11 @@ SaveFiles::Outcome SaveFiles::attempt(const Job& job) {
     } catch (const DatabaseError& error) {
       outcome.why = error.what();
       if (error.failure == Failure::damaged && firstTry) {
-        const std::string name = fmt::format("{}.damaged-{}", job.file, timeStamp());
-        fs::path aside = documents_ / name;
-        for (int copy = 2; fs::exists(fs::symlink_status(aside, unknown)); ++copy) {
-          aside = documents_ / fmt::format("{}-{}", name, copy);
-        }
-        fs::rename(path, aside, unknown);
-        if (unknown) {
-          outcome.trouble = SaveTrouble::cannotSetAside;
-          outcome.why += ", and it cannot be set aside: " + unknown.message();
-          return outcome;
-        }
-        // A journal left beside the file belongs to it, and would spoil the fresh one.
-        const fs::path journal = path.string() + "-journal";
-        if (fs::exists(journal, unknown)) fs::rename(journal, aside.string() + "-journal", unknown);
-        outcome.told.push_back({.kind = SaveNews::Kind::trouble,
-                                .file = job.file,
-                                .trouble = SaveTrouble::setAside,
-                                .where = aside});
-        outcome.told.push_back({.kind = SaveNews::Kind::log,
-                                .line = fmt::format("{}: {}; set aside as {}, and begun afresh",
-                                                    path.string(), error.what(), aside.string())});
+        if (!setAside(job.file, error.what(), outcome)) return outcome;
         continue;
       }
-      switch (error.failure) {
-        case Failure::locked: outcome.held = true; break;
-        case Failure::full: outcome.trouble = SaveTrouble::full; break;
-        case Failure::denied:
-          outcome.trouble = folderTrouble(documents_).value_or(SaveTrouble::fileDenied);
-          break;
-        case Failure::damaged:
-        case Failure::other: outcome.trouble = SaveTrouble::other; break;
-      }
+      outcome.held = error.failure == Failure::locked;
+      outcome.trouble = troubleOf(error.failure);
       return outcome;
     }
   }

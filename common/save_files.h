@@ -19,6 +19,7 @@
 namespace pellmire {
 
 class Database;
+enum class Failure;
 
 /// What one table holds: each row's value, by the text of the column that names the row.
 using Rows = std::map<std::string, int>;
@@ -156,6 +157,10 @@ class SaveFiles {
   /// The first job of its file that may be tried now, and else when the next may be.
   const Job* ready(Clock::time_point now, Clock::time_point& wake);
   Outcome attempt(const Job& job);
+  /// What the player is told of a failed statement.
+  SaveTrouble troubleOf(Failure failure) const;
+  /// Moves what is at the file's name aside; false, with the outcome's trouble, if it cannot be.
+  bool setAside(const std::string& file, const std::string& why, Outcome& outcome);
   void settleOutcome(const Job& job, Outcome outcome);
 
   const std::filesystem::path documents_;
