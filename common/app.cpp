@@ -1,9 +1,15 @@
 #include "common/app.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace pellmire {
 namespace {
+
+namespace fs = std::filesystem;
 
 Txt troubleText(SaveTrouble trouble) {
   switch (trouble) {
@@ -11,19 +17,41 @@ Txt troubleText(SaveTrouble trouble) {
     case SaveTrouble::denied: return Txt::txtSaveDenied;
     case SaveTrouble::fileDenied: return Txt::txtSaveFileDenied;
     case SaveTrouble::notFolder: return Txt::txtSaveNotFolder;
+    case SaveTrouble::danglingLink: return Txt::txtSaveDanglingLink;
+    case SaveTrouble::tooLong: return Txt::txtSaveTooLong;
+    case SaveTrouble::taken: return Txt::txtSaveTaken;
     case SaveTrouble::locked: return Txt::txtSaveLocked;
     case SaveTrouble::unread: return Txt::txtSaveUnread;
     case SaveTrouble::cannotSetAside: return Txt::txtSaveCannotSetAside;
     case SaveTrouble::other: return Txt::txtSaveFailed;
     case SaveTrouble::setAside: return Txt::txtSaveSetAside;
+    case SaveTrouble::keptAside: return Txt::txtSaveKeptAside;
+    case SaveTrouble::restored: return Txt::txtSaveRestored;
+    case SaveTrouble::folderRemade: return Txt::txtSaveFolderRemade;
   }
   return Txt::txtSaveFailed;
 }
 
+/// One path as it is; several of one folder as the folder and their names.
+std::string detailOf(const std::vector<fs::path>& where) {
+  if (where.size() == 1) return where.front().string();
+  const fs::path folder = where.front().parent_path();
+  std::string names;
+  for (const fs::path& path : where) {
+    if (path.parent_path() != folder) return fmt::format("{}, …", where.front().string());
+    names += fmt::format("{}{}", names.empty() ? "" : ", ", path.filename().string());
+  }
+  return fmt::format("{}: {}", folder.string(), names);
+}
+
+/// The screens that show the settings; a level or course goes on as it is.
+constexpr std::array settingsScreens{"menu",       "games", "worlds", "levels_runner",
+                                     "achivments", "help",  "info"};
+
 }  // namespace
 
 App::App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed,
-         SaveFiles::Worker saver)
+         FolderLock* lock, SaveWriter::StartThread startSaves)
     : font(platform.font),
       device(platform.device),
       paths(std::move(directories)),
@@ -31,21 +59,15 @@ App::App(const Platform& platform, Paths directories, Size screenPixels, std::ui
       screen(letterbox({WIDTH, HEIGHT}, screenPixels)),
       RANDOM(seed),
       translate(paths.assets / "texts.toml", settings),
-      saved(paths.documents, device, saver),
+      saved(paths.documents, device, lock, std::move(startSaves)),
       sounds(platform.speaker, settings),
       stage(letterbox({WIDTH, HEIGHT}, screenPixels)),
       banner(stage.overlay, screen, deployment.publisherId),
       notice(stage, font) {
-  // A failure is told when it is the first since the launch or since something was saved, or
-  // when its cause is new; every file set aside is told.
-  saved.onTrouble = [this](SaveTrouble trouble, const std::filesystem::path& where) {
-    if (trouble != SaveTrouble::setAside && std::exchange(lastTold_, trouble) == trouble) return;
-    // In the stored language, which the mirror takes only on the way to the menu.
-    Settings stored = settings;
-    saved.load(stored, {Setting::LANGUAGE});
-    notice.show(translate.in(stored.language(), troubleText(trouble)), where.string());
+  saved.onTrouble = [this](SaveTrouble trouble, const std::vector<fs::path>& where) {
+    tell(trouble, where);
   };
-  saved.onSaved = [this] { lastTold_.reset(); };
+  saved.onLateSettings = [this] { takeLateSettings(); };
   stage.beforeTick = [this] { saved.deliver(); };
   saved.open();
 }
@@ -53,8 +75,43 @@ App::App(const Platform& platform, Paths directories, Size screenPixels, std::ui
 App::~App() {
   // The notice goes before the saves.
   saved.onTrouble = nullptr;
-  saved.onSaved = nullptr;
-  saved.finish();
+  saved.onLateSettings = nullptr;
+  saved.end();
+}
+
+void App::tell(SaveTrouble trouble, const std::vector<fs::path>& where) {
+  // In the stored language, which the mirror takes only on the way to the menu.
+  Settings stored = settings;
+  saved.load(stored, {Setting::LANGUAGE});
+  notice.show(translate.in(stored.language(), troubleText(trouble)), detailOf(where));
+}
+
+void App::takeLateSettings() {
+  const Scene* scene = stage.director.current();
+  if (!scene) return;  // the launch loads them on its way to the menu
+  const bool music = settings.on(Setting::MUSIC);
+  saved.load(settings);
+  if (settings.on(Setting::MUSIC) != music) music ? sounds.stopAll() : sounds.playMusic();
+  const std::string& shown = stage.director.currentName();
+  if (std::ranges::count(settingsScreens, shown) > 0) stage.director.renew();
+}
+
+std::string App::endSaves() {
+  std::string lines;
+  for (const Unkept& file : saved.end()) {
+    std::string what;
+    switch (file.what) {
+      case Unkept::What::settings: what = translate(Txt::txtUnkeptSettings); break;
+      case Unkept::What::cups:
+        what = fmt::format(fmt::runtime(translate(Txt::txtUnkeptCups)), file.world);
+        break;
+      case Unkept::What::stars: what = translate(Txt::txtUnkeptStars); break;
+      case Unkept::What::vote: what = translate(Txt::txtUnkeptVote); break;
+    }
+    lines += fmt::format("{}{} — {}", lines.empty() ? "" : "\n", what, file.file.string());
+  }
+  if (lines.empty()) return {};
+  return fmt::format(fmt::runtime(translate(Txt::txtSaveLostAtQuit)), lines);
 }
 
 }  // namespace pellmire

@@ -1,22 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/analytics.h"
 #include "common/banner.h"
 #include "common/deployment.h"
 #include "common/notice.h"
 #include "common/paths.h"
-#include "common/saved_state.h"
 #include "common/screen.h"
-#include "common/settings.h"
 #include "common/sounds.h"
 #include "common/translate.h"
 #include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/stage.h"
+#include "saves/saved_state.h"
+#include "saves/settings.h"
 
 namespace pellmire {
 
@@ -24,10 +25,11 @@ constexpr std::string_view fontFamily = "Andika";
 
 /// One running game: all that its scenes share.
 struct App {
-  /// Throws one line that names the file if the settings or the texts cannot be read.
+  /// Throws one line that names the file if the settings or the texts cannot be read. Without a
+  /// lock the documents folder is taken as it stands.
   App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed,
-      SaveFiles::Worker saver = SaveFiles::Worker::ownThread);
-  /// Tries once more what waits to be saved; see `SavedState::finish`.
+      FolderLock* lock = nullptr, SaveWriter::StartThread startSaves = SaveWriter::ownThread);
+  /// Tries once more what waits to be saved; see `SavedState::end`.
   ~App();
 
   App(const App&) = delete;
@@ -64,8 +66,22 @@ struct App {
     return stage.director.gotoScene(name, effect);
   }
 
+  /// Whether the launch waits, in real time, for the files that it is reading without trouble,
+  /// which is no longer than a held file is waited for; the loading scene holds the menu back
+  /// meanwhile.
+  bool launchWaits() const {
+    return stage.director.currentName() == "loading" && ROOM_LOAD == "menu" && saved.launchWaits();
+  }
+
+  /// Quitting: the saves' last pass. Gives what could not be kept, in the player's words, one
+  /// line for each file; empty if all was kept.
+  std::string endSaves();
+
  private:
-  std::optional<SaveTrouble> lastTold_;
+  /// Tells the player of a trouble of the saves, in the stored language.
+  void tell(SaveTrouble trouble, const std::vector<std::filesystem::path>& where);
+  /// The stored settings have come after the screens were shown: they show them now.
+  void takeLateSettings();
 };
 
 }  // namespace pellmire

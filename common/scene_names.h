@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "saves/shape.h"
+
 namespace pellmire {
 
-constexpr int worldCount = 4;
-constexpr int levelsPerWorld = 20;
-constexpr int runnerMonsterCount = 17;
 constexpr int coursesPerMonster = 3;
 
 /// How far this edition's levels and courses go.

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "common/settings.h"
 #include "common/vocabulary.h"
 #include "engine/platform.h"
+#include "saves/settings.h"
 
 namespace pellmire {
 

@@ -61,6 +61,16 @@ constexpr auto textForms = std::to_array<TextForm>({
     {Txt::txtSaveLostAtQuit, "txtSaveLostAtQuit_"},
     {Txt::txtAlreadyRunning, "txtAlreadyRunning_"},
     {Txt::txtFolderUnusable, "txtFolderUnusable_"},
+    {Txt::txtSaveDanglingLink, "txtSaveDanglingLink_"},
+    {Txt::txtSaveTooLong, "txtSaveTooLong_"},
+    {Txt::txtSaveTaken, "txtSaveTaken_"},
+    {Txt::txtSaveKeptAside, "txtSaveKeptAside_"},
+    {Txt::txtSaveRestored, "txtSaveRestored_"},
+    {Txt::txtSaveFolderRemade, "txtSaveFolderRemade_"},
+    {Txt::txtUnkeptSettings, "txtUnkeptSettings_"},
+    {Txt::txtUnkeptCups, "txtUnkeptCups_"},
+    {Txt::txtUnkeptStars, "txtUnkeptStars_"},
+    {Txt::txtUnkeptVote, "txtUnkeptVote_"},
 });
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/settings.h"
+#include "saves/settings.h"
 
 namespace pellmire {
 
@@ -57,7 +57,17 @@ enum class Txt {
   txtSaveCannotSetAside,
   txtSaveLostAtQuit,
   txtAlreadyRunning,
-  txtFolderUnusable
+  txtFolderUnusable,
+  txtSaveDanglingLink,
+  txtSaveTooLong,
+  txtSaveTaken,
+  txtSaveKeptAside,
+  txtSaveRestored,
+  txtSaveFolderRemade,
+  txtUnkeptSettings,
+  txtUnkeptCups,
+  txtUnkeptStars,
+  txtUnkeptVote
 };
 
 /// The text whose keys begin with `prefix`, such as "txtPause_".

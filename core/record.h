@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "common/scene_names.h"
-#include "common/settings.h"
 #include "core/objects/kinds.h"
 #include "core/objects/weapon_kinds.h"
 #include "engine/node.h"
 #include "engine/schedule.h"
+#include "saves/settings.h"
 
 namespace pellmire {
 

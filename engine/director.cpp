@@ -29,6 +29,16 @@ bool Director::gotoScene(const std::string& name, Effect effect, int millisecond
   return true;
 }
 
+bool Director::renew() {
+  Scene* scene = current();
+  if (change_ || !scene) return false;
+  scene->deactivate();
+  scenes_.extract(currentName_).mapped()->destroy();
+  if (!loadScene(currentName_)) return false;
+  current()->activate();
+  return true;
+}
+
 void Director::removeScene(const std::string& name) {
   if (name == currentName_ || (change_ && name == change_->target)) return;
   if (const auto removed = scenes_.extract(name)) removed.mapped()->destroy();

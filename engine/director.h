@@ -31,6 +31,10 @@ class Director {
   /// nothing, if there is no such scene or another change is running.
   bool gotoScene(const std::string& name, Effect effect, int milliseconds = 500);
 
+  /// Builds the current scene afresh where it stands, as if it were entered again; false during a
+  /// change. Not for a scene's own handlers to call.
+  bool renew();
+
   /// Destroys a loaded scene, so that it is built afresh next time. One on screen stays.
   void removeScene(const std::string& name);
   void removePrevious() { removeScene(previousName_); }

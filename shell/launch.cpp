@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <random>
 
-#include "common/documents_lock.h"
 #include "engine/desktop/desktop.h"
 #include "engine/desktop/message_box.h"
 #include "shell/assets.h"
+#include "shell/take_folder.h"
 
 namespace pellmire {
 namespace {
@@ -38,12 +38,8 @@ void describe(CLI::App& line, Options& options) {
 /// What could not be saved before the end, on the console (the saves have named the files) and
 /// in a message box.
 void tellWhatIsLost(App& app) {
-  const std::vector<std::filesystem::path> lost = app.saved.finish();
-  if (lost.empty()) return;
-  std::string files;
-  for (const auto& file : lost) files += (files.empty() ? "" : "\n") + file.string();
-  const std::string message =
-      fmt::format(fmt::runtime(app.translate(Txt::txtSaveLostAtQuit)), files);
+  const std::string message = app.endSaves();
+  if (message.empty()) return;
   fmt::print(stderr, "{}\n", message);
   engine::showMessageBox("Pellmire", message);
 }
@@ -51,7 +47,7 @@ void tellWhatIsLost(App& app) {
 void play(const Options& options, const std::function<void(App&)>& start) {
   const Paths paths = findPaths(documentsFolder(options.documents));
   requireAssets(paths.assets);
-  const DocumentsLock lock(paths);
+  FolderLock lock = takeFolder(paths);
   engine::WindowOptions window{.title = "Pellmire",
                                .icon = paths.assets / "icon.png",
                                .content = {WIDTH, HEIGHT},
@@ -59,7 +55,7 @@ void play(const Options& options, const std::function<void(App&)>& start) {
   if (!options.size.empty()) window.size = {options.size[0], options.size[1]};
 
   engine::Desktop desktop(window, paths.assets, std::string(fontFamily));
-  App app(desktop.platform(), paths, desktop.screenSize(), std::random_device()());
+  App app(desktop.platform(), paths, desktop.screenSize(), std::random_device()(), &lock);
   start(app);
   desktop.run(app.stage);
   tellWhatIsLost(app);

@@ -61,9 +61,7 @@ class Loading : public ScreenScene {
 
   void onFrame() override {
     Rays->rotation += 2;
-    // A launch waits for the saves while they are read without trouble, which is no longer than
-    // a held file is waited for.
-    if (setUpDone && !app.saved.reading()) {
+    if (setUpDone && !app.launchWaits()) {
       setUpDone = false;
       app.gotoScene("menu", Effect::slideUp);
     }

@@ -1,17 +1,32 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
-#include "common/database.h"
-#include "common/saved_state.h"
+#include "saves/database.h"
+#include "saves/saved_state.h"
 #include "tools/driver/driver.h"
 
 namespace pellmire {
+
+/// Waits until every file holds what the game knows, taking in what happens; false if that takes
+/// longer than a held file is waited for at the end, and again.
+inline bool keptSoon(SavedState& saved) {
+  const auto by =
+      std::chrono::steady_clock::now() + 2 * SaveWriter::lockWait + SaveWriter::retryInterval;
+  for (;;) {
+    saved.settle();
+    if (saved.unkept() == 0) return true;
+    if (std::chrono::steady_clock::now() > by) return false;
+    std::this_thread::sleep_for(SaveWriter::pollInterval);
+  }
+}
 
 /// The saved state as a new launch finds it in the folder: each call reads the files afresh, and
 /// returns once its writes are in them.
@@ -20,14 +35,16 @@ class FreshState {
   auto reading(Read read) const {
     SavedState saved(documents_, device_);
     read(saved);  // which asks for the file
-    saved.flush();
+    saved.settle();
     return read(saved);
   }
   template <class Write>
   void writing(Write write) const {
     SavedState saved(documents_, device_);
+    saved.open();  // so that a change is made to what the files hold
+    saved.settle();
     write(saved);
-    saved.flush();
+    saved.settle();
   }
 
  public:
@@ -42,7 +59,9 @@ class FreshState {
   void load(Settings& mirrors) const {
     reading([&](SavedState& saved) { return (saved.load(mirrors), 0); });
   }
-  bool hasVoted() const { return SavedState(documents_, device_).hasVoted(); }
+  bool hasVoted() const {
+    return reading([](SavedState& saved) { return saved.hasVoted(); });
+  }
 
   void saveResult(const LevelResult& result) const {
     writing([&](SavedState& saved) { saved.saveResult(result); });
@@ -68,7 +87,7 @@ struct PreparedSave {
     {
       SavedState first(path(), device);
       first.open();
-      first.flush();
+      first.settle();
     }
     for (const auto& [row, value] : rows) set(row, value);
   }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "common/settings.h"
 #include "core/pictures.h"
+#include "saves/settings.h"
 
 namespace pellmire {
 

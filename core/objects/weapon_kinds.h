@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "common/settings.h"
 #include "core/names.h"
+#include "saves/settings.h"
 
 namespace pellmire {
 

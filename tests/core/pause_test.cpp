@@ -87,7 +87,7 @@ TEST(Results, KeepTheBetterCupOpenTheNextLevelAndAddToTheTotals) {
     game.tap(CENTRE);
     finish(game, row.lives);
     EXPECT_EQ(game.find<Sprite>("Kubok").frame(), static_cast<int>(row.shown));
-    game.app().saved.flush();
+    game.app().saved.settle();
     EXPECT_EQ(game.save.saved.cups(1)[7], row.stored);
     EXPECT_EQ(game.save.saved.cups(1)[8], Cup::open);
     EXPECT_EQ(game.save.stored(Setting::WM), 41);
@@ -106,7 +106,7 @@ TEST(Results, TheLastCupCompletesTheWorldAndLevelTwentyLeadsToTheGrid) {
                 save.setCups(2, "11111111111111111110");
               }});
   finish(game, 4);
-  game.app().saved.flush();
+  game.app().saved.settle();
   EXPECT_EQ(game.save.stored(Setting::WORLD2), 1);
   game.tapOn("btnNext");
   game.until("levels");

@@ -188,7 +188,7 @@ TEST(Runner, StarsComeForTheFinishEveryPileAndEveryCoinAndOnlyBetterOnesAreKept)
        {Case{onTheWay, onTheWay, 0, 3, 3}, {300, onTheWay, 1, 2, 2}, {300, 300, 2, 1, 2}}) {
     // The pile is so near the camp that it is still in flight at the finish.
     Track game({{Name::kakashkaRunner, 3600, row.pileY}, {Name::coin, 2000, row.coinY, 0.5, 0.5}});
-    game.save.saved.saveStars(1, 3, row.before);
+    game.app().saved.saveStars(1, 3, row.before);
     game.until([&] { return game.shows("btnNext") && game.find("btnNext").alpha == 1; });
     EXPECT_EQ(game.heard(Sound::sndEndStar), row.shown);
     EXPECT_EQ(game.centreOf("LevelEndStar2") == game.centreOf("LevelEndStarDark2"),

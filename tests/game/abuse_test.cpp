@@ -26,7 +26,7 @@ void saveAWorldOfResults(const PreparedSave& save) {
     saved.saveResult({1, level, Cup::gold, {{Setting::WM, 1}, {Setting::KILL_DEMON, 1}}});
     saved.saveStars(1 + level / 3, 1 + level % 3, 3);
   }
-  saved.flush();
+  saved.settle();
 }
 
 void expectOldOrNewResults(PreparedSave& save) {
@@ -215,8 +215,8 @@ TEST_P(DamagedSave, NeverStopsTheGameNorLosesAWin) {
   Driver game(save.options());
   // What the notice said when the first save failed, which may be long gone by the end.
   std::optional<std::string> told;
-  game.app().saved.onTrouble = [&, tell = game.app().saved.onTrouble](SaveTrouble trouble,
-                                                                      const fs::path& where) {
+  game.app().saved.onTrouble = [&, tell = game.app().saved.onTrouble](
+                                   SaveTrouble trouble, const std::vector<fs::path>& where) {
     tell(trouble, where);
     if (!told) told = game.app().notice.text().value_or("");
   };
@@ -226,6 +226,7 @@ TEST_P(DamagedSave, NeverStopsTheGameNorLosesAWin) {
   for (const char* world : {"1", "2", "3", "4"}) game.open("levels", world);
   winTheFirstLevel(game);
   game.app().saved.saveStars(1, 1, 2);
+  game.app().saved.settle();
 
   const auto expectWinKept = [&] {
     EXPECT_EQ(save.saved.cups(1)[1], Cup::gold);
@@ -261,7 +262,7 @@ TEST_P(DamagedSave, NeverStopsTheGameNorLosesAWin) {
                                                                     : Txt::txtSaveFileDenied));
       if (damage == Damage::locked) {
         lock.reset();
-        EXPECT_TRUE(game.app().saved.flush());  // with no other save
+        EXPECT_TRUE(keptSoon(game.app().saved));  // with no other save
         expectWinKept();
       }
       break;
@@ -294,7 +295,7 @@ TEST(Abuse, AFileDamagedWhileTheGameRunsIsBegunAfreshWithWhatTheGameKnew) {
   std::ofstream(save.path() / "world1.db") << std::string(5000, '?');
   game.open("level_1_4");
   EXPECT_TRUE(isWon(playLevel(game)));
-  EXPECT_TRUE(game.app().saved.flush());
+  EXPECT_TRUE(keptSoon(game.app().saved));
   const std::map<int, Cup> cups = save.saved.cups(1);
   EXPECT_EQ(cups.at(1), Cup::gold);
   EXPECT_EQ(cups.at(2), Cup::silver);

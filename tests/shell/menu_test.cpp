@@ -22,7 +22,7 @@ class MenuTest : public testing::Test {
   }
   /// On a copy of the saves, since this game still holds its folder, as only a running one would.
   void expectFlippedAtNextLaunch() {
-    game.app().saved.flush();
+    game.app().saved.settle();
     const TemporaryDirectory copy;
     std::filesystem::copy(save.path(), copy.path(), std::filesystem::copy_options::recursive);
     GameAt next("menu", {.documents = copy.path()});
@@ -104,6 +104,7 @@ TEST_F(MenuTest, TheQuestionAsksForARatingUntilTheStoreHasBeenOpened) {
 TEST_F(MenuTest, TheRateButtonCountsAsARating) {
   game.tapOn("btnVOTE");
   EXPECT_THAT(game.output().opened, ElementsAre(game.app().deployment.storePage));
+  game.wait(1);
   EXPECT_TRUE(save.saved.hasVoted());
 }
 

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <optional>
 
-#include "common/database.h"
 #include "levels/runner/course_scene.h"
+#include "saves/database.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/play.h"
 
@@ -162,7 +162,7 @@ void SaveALevelResult(State& state) {
                                  .level = 1 + level++ % levelsPerWorld,
                                  .cup = Cup::gold,
                                  .counters = {{Setting::WM, 3}, {Setting::KILL_MUSHROOM, 5}}});
-    game.app().saved.flush();
+    game.app().saved.settle();
   }
 }
 
@@ -177,7 +177,7 @@ void FrameOfASavePastAHeldFile(State& state) {
     game.app().saved.saveResult({.world = 1, .level = 1, .cup = Cup::gold});
     game.wait(2);
   }
-  state.counters["waiting"] = static_cast<double>(game.app().saved.pendingWrites());
+  state.counters["waiting"] = static_cast<double>(game.app().saved.unkept());
 }
 
 /// How long the end takes to write a world of results that waited for a held file let go just
@@ -194,7 +194,7 @@ void QuitWithAWorldOfResultsWaiting(State& state) {
     game.wait(2);
     if (state.range(0) == 0) other.reset();
     const auto start = std::chrono::steady_clock::now();
-    const auto lost = game.app().saved.finish();
+    const auto lost = game.app().saved.end();
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     state.counters["files lost"] = static_cast<double>(lost.size());

@@ -18,10 +18,10 @@
 #include <string>
 #include <thread>
 
-#include "common/documents_lock.h"
 #include "core/objects/kinds.h"
 #include "engine/clock.h"
 #include "levels/level_file.h"
+#include "saves/folder_lock.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/temporary_directory.h"
 
@@ -122,7 +122,7 @@ std::string contentsOf(const std::filesystem::path& file) {
 /// Whether a running game keeps its saves in the folder.
 bool folderTaken(const std::filesystem::path& documents) {
   try {
-    const DocumentsLock lock(findPaths(documents));
+    const FolderLock lock(findPaths(documents).documents);
     return false;
   } catch (const FolderRefused&) {
     return true;

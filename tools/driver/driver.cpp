@@ -43,9 +43,9 @@ Driver::Driver(const DriverOptions& options)
       graphics_(std::make_unique<Graphics>()),
       recorder_(options.console),
       paths_(pathsFor(options, scratch_)),
-      lock_(paths_),
-      app_({graphics_->font, recorder_, recorder_}, paths_, options.screen, options.seed,
-           options.saver) {
+      lock_(takeFolder(paths_)),
+      app_({graphics_->font, recorder_, recorder_}, paths_, options.screen, options.seed, &lock_,
+           options.startSaves) {
   startUp(app_);
 }
 
@@ -61,10 +61,9 @@ bool Driver::hasLevel() const { return dynamic_cast<LevelScene*>(app_.stage.dire
 void Driver::wait(int ticks) {
   // The saves' work that can be done now is done before each tick, so that one script plays one
   // game; work that waits for a held or failed file holds up no tick, as in the game.
-  // The loading scene waits in real time for files that are held, so real time passes then.
   for (int tick = 0; tick < ticks; ++tick) {
     app_.saved.settle();
-    if (scene() == "loading" && app_.saved.reading()) {
+    if (app_.launchWaits()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1000 / engine::ticksPerSecond));
     }
     app_.stage.tick();

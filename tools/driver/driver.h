@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/app.h"
-#include "common/documents_lock.h"
 #include "core/level.h"
+#include "shell/take_folder.h"
 #include "tools/driver/map.h"
 #include "tools/driver/recorder.h"
 #include "tools/driver/temporary_directory.h"
@@ -24,8 +24,9 @@ struct DriverOptions {
   Size screen{WIDTH, HEIGHT};       ///< In pixels.
   std::uint32_t seed = 1;
   std::ostream* console = nullptr;  ///< Gets the log as it is written.
-  /// A tool that keeps the game in memory of its own has the saves done between ticks instead.
-  SaveFiles::Worker saver = SaveFiles::Worker::ownThread;
+  /// A tool that keeps the game in memory of its own starts no thread, and the saves are kept
+  /// between ticks instead.
+  SaveWriter::StartThread startSaves = SaveWriter::ownThread;
 };
 
 /// The whole game without a window, on its own clock, played as a player's fingers play it.
@@ -108,7 +109,7 @@ class Driver {
   std::unique_ptr<Graphics> graphics_;
   Recorder recorder_;
   const Paths paths_;
-  const DocumentsLock lock_;
+  FolderLock lock_;
   App app_;
   std::map<int, Vec2> fingers_;  ///< Where each was last.
 };

@@ -47,7 +47,9 @@ Thing nearestHazard(const Level& level, Vec2 place) {
 
 /// The game lives in the time machine's memory, which no other thread may touch.
 DriverOptions withoutThreads(DriverOptions options) {
-  options.saver = SaveFiles::Worker::caller;
+  options.startSaves = [](const std::function<void()>&) -> std::thread {
+    throw std::runtime_error("the course solver plays on one thread");
+  };
   return options;
 }
 

@@ -1,4 +1,4 @@
-#include "tests/common/full_disk.h"
+#include "tests/saves/full_disk.h"
 
 #include <sqlite3.h>
 

@@ -88,7 +88,7 @@ TEST(HeldFiles, HoldUpNoFrameAndTheWinIsKeptSoonAfterTheyAreLetGo) {
   // No other save point comes.
   hold.letGo();
   EXPECT_TRUE(
-      within(game, std::chrono::seconds(5), [&] { return game.app().saved.pendingWrites() == 0; }));
+      within(game, std::chrono::seconds(5), [&] { return game.app().saved.unkept() == 0; }));
   EXPECT_EQ(save.saved.cups(1)[1], Cup::gold);
   EXPECT_EQ(save.stored(Setting::FIRST), 1);
 }

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/common/full_disk.h"
 #include "tests/prepared_save.h"
+#include "tests/saves/full_disk.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/report.h"
 
@@ -71,8 +71,9 @@ TEST_P(SaveTrouble, IsToldEachTimeSavingStopsAndLosesNothing) {
     const auto before = filesIn(save.path());
     const auto notice = [&] { return describeState(game).value("notice", ""); };
     std::vector<std::string> told;  ///< Each notice shown, as it came.
-    game.app().saved.onTrouble = [&, tell = game.app().saved.onTrouble](pellmire::SaveTrouble cause,
-                                                                        const fs::path& where) {
+    game.app().saved.onTrouble = [&, tell = game.app().saved.onTrouble](
+                                     pellmire::SaveTrouble cause,
+                                     const std::vector<fs::path>& where) {
       const auto shown = game.app().notice.text();
       tell(cause, where);
       if (game.app().notice.text() != shown) told.push_back(game.app().notice.text().value_or(""));
@@ -90,13 +91,13 @@ TEST_P(SaveTrouble, IsToldEachTimeSavingStopsAndLosesNothing) {
 
     game.open("level_1_1");
     EXPECT_EQ(playLevel(game), Cup::gold);
-    EXPECT_GT(game.app().saved.pendingWrites(), 1u);
+    EXPECT_GT(game.app().saved.unkept(), 1u);
     EXPECT_EQ(notice(), "");  // the same failure, while nothing has been saved
 
     // Tried again by itself once mended.
     trouble.mend(save.path(), disk);
     EXPECT_EQ(filesIn(save.path()), before);
-    EXPECT_TRUE(game.app().saved.flush());
+    EXPECT_TRUE(keptSoon(game.app().saved));
     EXPECT_EQ(save.saved.cups(1)[1], Cup::gold);
     EXPECT_EQ(save.saved.cups(1)[2], Cup::open);
     EXPECT_EQ(save.stored(Setting::FIRST), 1);
@@ -110,7 +111,7 @@ TEST_P(SaveTrouble, IsToldEachTimeSavingStopsAndLosesNothing) {
     EXPECT_THAT(
         told, ElementsAre(game.app().translate(trouble.told), game.app().translate(trouble.told)));
     trouble.mend(save.path(), disk);
-    EXPECT_TRUE(game.app().saved.flush());
+    EXPECT_TRUE(keptSoon(game.app().saved));
     EXPECT_TRUE(isWon(save.saved.cups(1)[2]));
     EXPECT_EQ(save.saved.cups(1)[3], Cup::open);
   });

@@ -1,14 +1,15 @@
-#include "common/saved_state.h"
+#include "saves/saved_state.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <fstream>
+#include <set>
+#include <utility>
 
-#include "common/database.h"
-#include "common/scene_names.h"
+#include "saves/database.h"
+#include "saves/shape.h"
 
 namespace pellmire {
 namespace {
@@ -18,9 +19,6 @@ namespace fs = std::filesystem;
 constexpr const char* settingsFile = "settings.db";
 constexpr const char* runnerFile = "runner.db";
 constexpr const char* voteFile = "vote";
-
-/// The runner table has a row for a fourth course, which no grid offers.
-constexpr int courseRowsPerMonster = 4;
 
 std::string worldFile(int world) { return fmt::format("world{}.db", world); }
 
@@ -84,10 +82,20 @@ const Table setupTable{"setup", setupColumns, "name", "value", fillSettings, set
 const Table cupsTable{"levels", cupsColumns, "Level", "Kubok", fillCups, levelNames};
 const Table starsTable{"levels", starsColumns, "Level", "Stars", fillStars, courseNames};
 
-const Table& tableOf(const std::string& file) {
-  if (file == settingsFile) return setupTable;
-  if (file == runnerFile) return starsTable;
-  return cupsTable;
+/// The table of a file; a marker has none.
+const Table* tableOf(const std::string& file) {
+  if (file == settingsFile) return &setupTable;
+  if (file == runnerFile) return &starsTable;
+  if (file == voteFile) return nullptr;
+  return &cupsTable;
+}
+
+/// The world of a world's file, or 0.
+int worldOf(const std::string& file) {
+  for (int world = 1; world <= worldCount; ++world) {
+    if (file == worldFile(world)) return world;
+  }
+  return 0;
 }
 
 /// Sets a row that the table has.
@@ -96,6 +104,16 @@ void set(Rows& rows, const std::string& name, int value) {
 }
 
 void set(Rows& rows, Setting row, int value) { set(rows, std::string(toText(row)), value); }
+
+Rows defaultSettings() {
+  const Settings defaults;
+  Rows rows;
+  for (int id = 1; id <= settingCount; ++id) {
+    const auto row = static_cast<Setting>(id);
+    rows.emplace(toText(row), defaults[row]);
+  }
+  return rows;
+}
 
 std::map<int, Cup> cupsOf(const Rows& rows) {
   std::map<int, Cup> cups;
@@ -107,9 +125,20 @@ std::map<int, Cup> cupsOf(const Rows& rows) {
   return cups;
 }
 
+Unkept unkeptOf(const fs::path& folder, const std::string& file) {
+  if (file == settingsFile) return {Unkept::What::settings, 0, folder / file};
+  if (file == runnerFile) return {Unkept::What::stars, 0, folder / file};
+  if (file == voteFile) return {Unkept::What::vote, 0, folder / file};
+  return {Unkept::What::cups, worldOf(file), folder / file};
+}
+
 }  // namespace
 
 std::string courseCode(int monster, int course) { return fmt::format("{}_{}", monster, course); }
+
+SavedState::SavedState(fs::path documents, engine::Device& device, FolderLock* lock,
+                       SaveWriter::StartThread startThread)
+    : writer_(std::move(documents), lock, std::move(startThread)), device_(device) {}
 
 void SavedState::peekLanguage(const fs::path& documents, Settings& mirrors) {
   try {
@@ -123,53 +152,91 @@ void SavedState::peekLanguage(const fs::path& documents, Settings& mirrors) {
 
 void SavedState::open() {
   known(settingsFile);  // first, so that a trouble is told in the stored language
-  files_.probe();
+  writer_.probe();
   for (int world = 1; world <= worldCount; ++world) known(worldFile(world));
   known(runnerFile);
+  known(voteFile);
 }
 
 void SavedState::reviseWorlds() {
+  revised_ = true;
   for (int world = 1; world <= worldCount; ++world) {
-    change(worldFile(world), [](Rows& cups) {
+    if (known(worldFile(world)).rows) revise(worldFile(world));
+  }
+}
+
+void SavedState::revise(const std::string& file) {
+  if (const int world = worldOf(file)) {
+    change(file, [](Rows& cups) {
       if (const auto first = cups.find("1"); first != cups.end() && first->second == 4) {
         first->second = 0;
       }
     });
     raiseStatus(world);
   }
+  if (file == settingsFile) {
+    for (int world = 1; world <= worldCount; ++world) raiseStatus(world);
+  }
 }
 
 void SavedState::deliver() {
-  for (SaveNews& news : files_.news()) take(std::move(news));
+  for (SaveNews& news : writer_.news()) take(std::move(news));
+}
+
+void SavedState::settle() {
+  // A file read just now may have changes to make on it.
+  for (int keeps = -1; keeps != keeps_;) {
+    keeps = keeps_;
+    writer_.settle();
+    deliver();
+  }
 }
 
 void SavedState::take(SaveNews news) {
   switch (news.kind) {
     case SaveNews::Kind::log: device_.log(news.line); return;
-    case SaveNews::Kind::saved:
-      if (onSaved) onSaved();
-      return;
+    case SaveNews::Kind::trouble: takeTrouble(news); return;
     case SaveNews::Kind::read: {
       Known& file = known_[news.file];
       file.rows = std::move(news.rows);
-      for (const SaveFiles::Change& change : file.unapplied) change(*file.rows);
-      file.unapplied.clear();
+      const Rows stored = *file.rows;
+      for (const Change& change : std::exchange(file.unapplied, {})) change(*file.rows);
+      if (*file.rows != stored) keep(news.file, *file.rows);
+      if (revised_) revise(news.file);
       ++version_;
-      for (int world = 1; world <= worldCount; ++world) raiseStatus(world);
-      return;
+      if (news.file == settingsFile && onLateSettings) onLateSettings();
+      break;
     }
-    case SaveNews::Kind::trouble: {
-      // A file begun afresh while the game knew its rows gets them back.
-      const auto file = known_.find(news.file);
-      if (news.trouble == SaveTrouble::setAside && file != known_.end() && file->second.rows) {
-        files_.write(news.file, tableOf(news.file), [kept = *file->second.rows](Rows& rows) {
-          for (const auto& [name, value] : kept) set(rows, name, value);
-        });
-      }
-      if (onTrouble) onTrouble(news.trouble, news.where);
-      return;
-    }
+    case SaveNews::Kind::kept: break;
   }
+  // Read or kept, and the folder with it: the others still in trouble are told again, so that
+  // none is forgotten.
+  if (troubles_.erase(news.file) + troubles_.erase("") == 0) return;
+  std::set<SaveTrouble> lasting;
+  for (const auto& [file, trouble] : troubles_) lasting.insert(trouble.first);
+  for (const SaveTrouble trouble : lasting) tellTrouble(trouble);
+}
+
+void SavedState::takeTrouble(const SaveNews& news) {
+  if (isEvent(news.trouble)) {
+    if (onTrouble) onTrouble(news.trouble, {news.where});
+    return;
+  }
+  // A trouble of the folder is told once for all of its files.
+  const bool folder = ofFolder(news.trouble);
+  const fs::path where = folder ? writer_.folder() : news.where;
+  const auto [slot, added] = troubles_.try_emplace(folder ? "" : news.file, news.trouble, where);
+  if (!added && slot->second.first == news.trouble) return;
+  slot->second = {news.trouble, where};
+  tellTrouble(news.trouble);
+}
+
+void SavedState::tellTrouble(SaveTrouble trouble) {
+  std::vector<fs::path> where;
+  for (const auto& [file, told] : troubles_) {
+    if (told.first == trouble) where.push_back(told.second);
+  }
+  if (onTrouble && !where.empty()) onTrouble(trouble, where);
 }
 
 void SavedState::load(Settings& mirrors, std::initializer_list<Setting> only) {
@@ -182,13 +249,17 @@ void SavedState::load(Settings& mirrors, std::initializer_list<Setting> only) {
 }
 
 void SavedState::saveSwitches(const Settings& mirrors) {
-  std::vector<std::pair<Setting, int>> switches;
-  for (const Setting row : {Setting::SOUND, Setting::MUSIC, Setting::LANGUAGE}) {
-    switches.emplace_back(row, mirrors[row]);
+  // While the file is not known, the screens show the defaults and what the player has changed.
+  const Known& settings = known(settingsFile);
+  Rows shown = settings.rows.value_or(defaultSettings());
+  if (!settings.rows) {
+    for (const Change& change : settings.unapplied) change(shown);
   }
-  change(settingsFile, [switches](Rows& settings) {
-    for (const auto& [row, value] : switches) set(settings, row, value);
-  });
+  for (const Setting row : {Setting::SOUND, Setting::MUSIC, Setting::LANGUAGE}) {
+    const std::string name(toText(row));
+    if (shown[name] == mirrors[row]) continue;
+    change(settingsFile, [name, value = mirrors[row]](Rows& rows) { set(rows, name, value); });
+  }
 }
 
 void SavedState::markMet(Setting flag) {
@@ -240,10 +311,13 @@ std::optional<int> SavedState::statusEarned(int world) {
 }
 
 void SavedState::raiseStatus(int world) {
+  // Made once both files are known, and not kept aside as a change of the player's.
   const std::optional<int> status = statusEarned(world);
-  if (!status) return;
-  change(settingsFile,
-         [world, status = *status](Rows& settings) { set(settings, worldStatus(world), status); });
+  if (!status || !known(settingsFile).rows) return;
+  change(settingsFile, [world, status = *status](Rows& settings) {
+    const auto row = settings.find(std::string(toText(worldStatus(world))));
+    if (row != settings.end() && row->second < status) row->second = status;
+  });
 }
 
 std::map<std::string, int> SavedState::stars() {
@@ -262,44 +336,59 @@ void SavedState::saveStars(int monster, int course, int stars) {
   });
 }
 
-bool SavedState::hasVoted() const { return std::ifstream(files_.documents() / voteFile).is_open(); }
+bool SavedState::hasVoted() {
+  const std::optional<Rows>& rows = known(voteFile).rows;
+  return rows && rows->contains(std::string(markerRow)) && rows->at(std::string(markerRow)) == 1;
+}
 
 void SavedState::markVoted() {
-  const fs::path file = files_.documents() / voteFile;
-  if (!std::ofstream(file)) device_.log(fmt::format("{}: cannot be created", file.string()));
+  change(voteFile, [](Rows& marker) { marker[std::string(markerRow)] = 1; });
 }
 
-bool SavedState::flush(SaveFiles::Clock::duration patience) {
-  const bool done = files_.flush(patience);
-  deliver();
-  return done;
-}
-
-std::vector<fs::path> SavedState::finish() {
-  std::vector<fs::path> lost = files_.finish();
-  deliver();
-  for (const fs::path& file : lost) {
-    device_.log(fmt::format("{}: what the game could not write to it is lost", file.string()));
+std::vector<Unkept> SavedState::end() {
+  if (ended_) return *ended_;
+  const auto by = SaveWriter::Clock::now() + SaveWriter::lockWait;
+  std::vector<std::string> lost;
+  // A file read in the last pass has the player's changes made on it then, and goes once more.
+  for (int keeps = -1; keeps != keeps_;) {
+    keeps = keeps_;
+    lost = writer_.end(by);
+    deliver();
   }
-  return lost;
+  std::vector<Unkept> unkept;
+  for (const std::string& file : lost) unkept.push_back(unkeptOf(writer_.folder(), file));
+  for (const auto& [file, known] : known_) {
+    if (!known.rows && !known.unapplied.empty()) {
+      unkept.push_back(unkeptOf(writer_.folder(), file));
+    }
+  }
+  for (const Unkept& file : unkept) {
+    device_.log(fmt::format("{}: what the game could not write to it is lost", file.file.string()));
+  }
+  ended_ = unkept;
+  return unkept;
 }
 
 SavedState::Known& SavedState::known(const std::string& file) {
   Known& known = known_[file];
-  if (!std::exchange(known.asked, true)) files_.read(file, tableOf(file));
+  if (!std::exchange(known.asked, true)) writer_.read(file, tableOf(file));
   return known;
 }
 
-void SavedState::change(const std::string& file, SaveFiles::Change change) {
+void SavedState::change(const std::string& file, const Change& change) {
   Known& known = this->known(file);
-  if (known.rows) {
-    const Rows before = *known.rows;
-    change(*known.rows);
-    if (*known.rows == before) return;
-  } else {
+  if (!known.rows) {
     known.unapplied.push_back(change);
+    return;
   }
-  files_.write(file, tableOf(file), std::move(change));
+  const Rows before = *known.rows;
+  change(*known.rows);
+  if (*known.rows != before) keep(file, *known.rows);
+}
+
+void SavedState::keep(const std::string& file, const Rows& rows) {
+  ++keeps_;
+  writer_.keep(file, tableOf(file), rows);
 }
 
 }  // namespace pellmire

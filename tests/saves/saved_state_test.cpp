@@ -1,4 +1,4 @@
-#include "common/saved_state.h"
+#include "saves/saved_state.h"
 
 #include <gmock/gmock.h>
 
@@ -143,7 +143,7 @@ TEST(SavedState, AWriteThatFailsHalfwayLeavesNothingBehindAndIsTriedAgain) {
   // Tried again by itself, with no other save.
   save.sql("settings.db", "DROP TABLE setup");
   save.sql("settings.db", "ALTER TABLE old RENAME TO setup");
-  EXPECT_TRUE(saved.flush());
+  EXPECT_TRUE(keptSoon(saved));
   EXPECT_EQ(save.stored(Setting::SOUND), 0);
   EXPECT_EQ(save.stored(Setting::LANGUAGE), 1);
   EXPECT_EQ(save.stored(Setting::MONSTER_TURTLE), 1);
@@ -169,7 +169,7 @@ TEST(SavedState, AWinWhileAnotherProgramHoldsTheFileForASecondIsSaved) {
   game.until([&] { return game.shows("btnNext"); });
   int status = 0;
   waitpid(other, &status, 0);
-  EXPECT_TRUE(game.app().saved.flush());
+  EXPECT_TRUE(keptSoon(game.app().saved));
   EXPECT_EQ(game.save.saved.cups(1)[7], Cup::gold);
   EXPECT_EQ(game.save.saved.cups(1)[8], Cup::open);
   EXPECT_THAT(game.output().log, IsEmpty());

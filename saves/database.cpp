@@ -1,4 +1,4 @@
-#include "common/database.h"
+#include "saves/database.h"
 
 #include <sqlite3.h>
 

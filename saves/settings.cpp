@@ -1,4 +1,4 @@
-#include "common/settings.h"
+#include "saves/settings.h"
 
 #include <algorithm>
 

@@ -1,0 +1,159 @@
+// What the game knows is what the files hold once they can be written, whatever befalls them.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "tests/game_at.h"
+#include "tests/prepared_save.h"
+
+namespace pellmire {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Runs ticks until the condition holds or the time is up.
+bool within(Driver& game, Clock::duration time, const std::function<bool()>& condition) {
+  for (const auto end = Clock::now() + time; Clock::now() < end;) {
+    if (condition()) return true;
+    game.wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condition();
+}
+
+/// Each trouble told, with the files or folder named.
+struct Told {
+  SaveTrouble trouble;
+  std::vector<fs::path> where;
+  bool operator==(const Told&) const = default;
+};
+
+std::vector<Told>& listen(Driver& game, std::vector<Told>& told) {
+  game.app().saved.onTrouble = [&, tell = game.app().saved.onTrouble](
+                                   SaveTrouble trouble, const std::vector<fs::path>& where) {
+    tell(trouble, where);
+    told.push_back({trouble, where});
+  };
+  return told;
+}
+
+TEST(WhatIsKnown, AFileEmptiedRemovedOrReplacedWhileTheGameRunsGetsEveryRowBack) {
+  enum class Befell { emptied, removed, replaced };
+  for (const Befell befell : {Befell::emptied, Befell::removed, Befell::replaced}) {
+    SCOPED_TRACE(static_cast<int>(befell));
+    PreparedSave save;
+    save.saved.saveStars(2, 1, 3);
+    save.saved.saveStars(3, 1, 2);
+    GameAt game("menu", save);
+    std::vector<Told> told;
+    listen(game, told);
+    const fs::path runner = save.path() / "runner.db";
+    switch (befell) {
+      case Befell::emptied: fs::resize_file(runner, 0); break;
+      case Befell::removed: fs::remove(runner); break;
+      case Befell::replaced:
+        fs::remove(runner);
+        FreshState(save.path()).saveStars(5, 1, 1);
+        break;
+    }
+    game.app().saved.saveStars(1, 1, 1);
+    game.wait(1);
+    const std::map<std::string, int> stars = save.saved.stars();
+    EXPECT_EQ(stars.at("1_1"), 1);
+    EXPECT_EQ(stars.at("2_1"), 3);
+    EXPECT_EQ(stars.at("3_1"), 2);
+    EXPECT_EQ(stars.at("5_1"), 0);
+    EXPECT_THAT(told, ElementsAre(Told{SaveTrouble::restored, {runner}}));
+  }
+}
+
+TEST(WhatIsKnown, SettingsHeldSinceTheLaunchKeepTheStoredChoicesAndShowThemOnceRead) {
+  PreparedSave save{{Setting::LANGUAGE, 1}, {Setting::SOUND, 0}, {Setting::MUSIC, 0}};
+  std::optional<Database> other(save.path() / "settings.db");
+  other->run("BEGIN EXCLUSIVE");
+  GameAt game("menu", save);
+  EXPECT_EQ(game.app().settings.language(), Language::ENG);  // not known yet
+  game.tapOn("start");
+  game.until("games");  // which saves the switches that the player has changed: none
+  game.open("menu");
+  other.reset();
+  ASSERT_TRUE(within(game, std::chrono::seconds(5),
+                     [&] { return game.app().settings.language() == Language::RUS; }));
+  EXPECT_FALSE(game.app().settings.on(Setting::SOUND));
+  EXPECT_FALSE(game.app().settings.on(Setting::MUSIC));
+  EXPECT_EQ(game.scene(), "menu");
+  EXPECT_TRUE(keptSoon(game.app().saved));
+  EXPECT_EQ(save.stored(Setting::LANGUAGE), 1);
+  EXPECT_EQ(save.stored(Setting::SOUND), 0);
+  EXPECT_EQ(save.stored(Setting::MUSIC), 0);
+}
+
+TEST(WhatIsKnown, TheFolderRemovedWhileTheGameRunsIsMadeAgainLockedAndRefilled) {
+  PreparedSave save;
+  save.setCups(1, "12");
+  GameAt game("menu", save);
+  std::vector<Told> told;
+  listen(game, told);
+  fs::remove_all(save.path());
+  game.wait(2);
+  EXPECT_THAT(told, ElementsAre(Told{SaveTrouble::folderRemade, {save.path()}}));
+  EXPECT_THROW(Driver second(save.options()), FolderRefused);
+  const std::map<int, Cup> cups = save.saved.cups(1);
+  EXPECT_EQ(cups.at(1), Cup::gold);
+  EXPECT_EQ(cups.at(2), Cup::silver);
+  EXPECT_EQ(cups.at(3), Cup::locked);
+}
+
+TEST(WhatIsKnown, AFolderThatIsALinkToNothingIsMadeAndLocked) {
+  PreparedSave save;
+  const fs::path link = save.path() / "link";
+  fs::create_directory_symlink(save.path() / "made" / "here", link);
+  GameAt game("menu", {.documents = link});
+  EXPECT_TRUE(fs::exists(save.path() / "made" / "here" / "settings.db"));
+  EXPECT_THROW(Driver second({.documents = link}), FolderRefused);
+}
+
+TEST(WhatIsKnown, EveryHeldFileIsNamedAndTheOthersAreToldAgainWhenOneIsFree) {
+  PreparedSave save;
+  GameAt game("menu", save);
+  std::vector<Told> told;
+  listen(game, told);
+  const fs::path world = save.path() / "world1.db";
+  const fs::path settings = save.path() / "settings.db";
+  std::optional<Database> holdWorld(world);
+  std::optional<Database> holdSettings(settings);
+  holdWorld->run("BEGIN EXCLUSIVE");
+  holdSettings->run("BEGIN EXCLUSIVE");
+  game.app().saved.saveResult(
+      {.world = 1, .level = 1, .cup = Cup::gold, .counters = {{Setting::WM, 2}}});
+  ASSERT_TRUE(within(game, std::chrono::seconds(5), [&] { return told.size() >= 2; }));
+  EXPECT_EQ(told.back(), (Told{SaveTrouble::locked, {settings, world}}));
+
+  holdSettings.reset();
+  ASSERT_TRUE(within(game, std::chrono::seconds(5), [&] { return told.size() >= 3; }));
+  EXPECT_EQ(told.back(), (Told{SaveTrouble::locked, {world}}));
+  EXPECT_EQ(save.stored(Setting::WM), 2);
+
+  // What still cannot be kept at the end is named in the player's words, and only that.
+  const std::string lost = game.app().endSaves();
+  EXPECT_THAT(lost, HasSubstr(game.app().translate(Txt::txtUnkeptCups).substr(0, 8)));
+  EXPECT_THAT(lost, HasSubstr(world.string()));
+  EXPECT_THAT(lost, testing::Not(HasSubstr(settings.string())));
+}
+
+TEST(WhatIsKnown, APathTooLongForTheFilesIsToldSo) {
+  PreparedSave save;
+  fs::path deep = save.path();
+  while (deep.string().size() < 520) deep /= std::string(100, 'd');
+  GameAt game("menu", {.documents = deep});
+  EXPECT_EQ(game.app().notice.text(), game.app().translate(Txt::txtSaveTooLong));
+}
+
+}  // namespace
+}  // namespace pellmire
