@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,6 +27,18 @@ inline bool keptSoon(SavedState& saved) {
     if (std::chrono::steady_clock::now() > by) return false;
     std::this_thread::sleep_for(SaveWriter::pollInterval);
   }
+}
+
+/// Runs ticks, in real time, until the condition holds or the time is up.
+inline bool within(Driver& game, std::chrono::steady_clock::duration time,
+                   const std::function<bool()>& condition) {
+  for (const auto end = std::chrono::steady_clock::now() + time;
+       std::chrono::steady_clock::now() < end;) {
+    if (condition()) return true;
+    game.wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condition();
 }
 
 /// The saved state as a new launch finds it in the folder: each call reads the files afresh, and

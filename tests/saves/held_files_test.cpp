@@ -50,16 +50,6 @@ Clock::duration winTheFirstLevel(Driver& game) {
   return Clock::now() - start;
 }
 
-/// Runs ticks until the condition holds or the time is up.
-bool within(Driver& game, Clock::duration time, const std::function<bool()>& condition) {
-  for (const auto end = Clock::now() + time; Clock::now() < end;) {
-    if (condition()) return true;
-    game.wait();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return condition();
-}
-
 TEST(HeldFiles, HoldUpNoFrameAndTheWinIsKeptSoonAfterTheyAreLetGo) {
   PreparedSave free;
   free.setCups(1, "320");

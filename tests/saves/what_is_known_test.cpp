@@ -13,19 +13,8 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Runs ticks until the condition holds or the time is up.
-bool within(Driver& game, Clock::duration time, const std::function<bool()>& condition) {
-  for (const auto end = Clock::now() + time; Clock::now() < end;) {
-    if (condition()) return true;
-    game.wait();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return condition();
-}
 
 /// Each trouble told, with the files or folder named.
 struct Told {
