@@ -53,15 +53,22 @@ std::optional<SaveTrouble> makeFolder(const fs::path& folder) {
   if (!failed) return std::nullopt;
   if (failed == std::errc::no_space_on_device) return SaveTrouble::full;
   if (failed == std::errc::filename_too_long) return SaveTrouble::tooLong;
+  if (target != folder) return SaveTrouble::danglingLink;
   if (failed == std::errc::not_a_directory || failed == std::errc::file_exists) {
     return SaveTrouble::notFolder;
   }
-  return target != folder ? SaveTrouble::danglingLink : SaveTrouble::denied;
+  return SaveTrouble::denied;
 }
 
 FolderLock::FolderLock(fs::path folder) : folder_(std::move(folder)) {
   watcher_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  makeFolder(folder_);  // what cannot be made is told when the saves fail
+  // A folder that cannot be made is told when the saves fail; a link to one is refused, since
+  // what it names cannot be locked.
+  if (makeFolder(folder_) == SaveTrouble::danglingLink) {
+    if (watcher_ >= 0) ::close(watcher_);
+    throw FolderRefused(FolderRefused::Reason::unusable, folder_,
+                        "it is a link to a folder that is not there and cannot be made", {});
+  }
   const int error = take();
   if (error == 0 || error == ENOENT || error == ENOTDIR) return;
   const FolderRefused::Reason reason =

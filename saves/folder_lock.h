@@ -32,10 +32,11 @@ std::optional<SaveTrouble> makeFolder(const std::filesystem::path& folder);
 /// advisory lock on the folder itself, which any program that can read the folder can take, so it
 /// goes with the process, however that ends, and a forked process shares it. A folder that is not
 /// there and cannot be made is let be at first: its saves fail visibly, and it is locked once it
-/// can be made.
+/// can be made. A link to a folder is followed, and the folder made.
 class FolderLock {
  public:
-  /// Throws FolderRefused if another game has the folder, or it cannot be opened.
+  /// Throws FolderRefused if another game has the folder, or it cannot be opened, or it is a link
+  /// to a folder that cannot be made.
   explicit FolderLock(std::filesystem::path folder);
   ~FolderLock();
 

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 SaveWriter::SaveWriter(fs::path folder, FolderLock* lock, StartThread startThread)
     : folder_(std::move(folder)), lock_(lock), startThread_(std::move(startThread)) {}
 
-SaveWriter::~SaveWriter() { end(Clock::now() + lockWait); }
+// After the last pass, what is still held has had its wait.
+SaveWriter::~SaveWriter() { end(ended_ ? Clock::now() : Clock::now() + lockWait); }
 
 SaveWriter::Entry& SaveWriter::entry(const std::string& file, const Table* table) {
   const auto found = std::ranges::find(entries_, file, &Entry::file);
@@ -60,11 +61,13 @@ bool SaveWriter::untroubled() const {
 
 void SaveWriter::settle() {
   std::unique_lock lock(mutex_);
-  if (threadless_) return workHere(lock);
-  changed_.wait(lock, [&] {
+  for (;;) {
+    if (threadless_) return workHere(lock);
     Clock::time_point wake = Clock::time_point::max();
-    return !trying_ && !ready(Clock::now(), wake);
-  });
+    if (!trying_ && !ready(Clock::now(), wake)) return;
+    if (!running_) startWorker(lock);  // one that stopped on an error leaves its work
+    changed_.wait(lock);
+  }
 }
 
 std::size_t SaveWriter::unkept() const {
@@ -92,6 +95,7 @@ std::vector<std::string> SaveWriter::end(Clock::time_point by) {
     lock.lock();
   }
   finishBy_.reset();
+  ended_ = true;
   std::vector<std::string> lost;
   for (const Entry& entry : entries_) {
     if (!entry.file.empty() && entry.rows && entry.rows != entry.stored) lost.push_back(entry.file);

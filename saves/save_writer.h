@@ -112,6 +112,7 @@ class SaveWriter {
   std::condition_variable changed_;
   std::thread worker_;
   bool threadless_ = false;
+  bool ended_ = false;
   bool running_ = false;  ///< The worker has not yet decided to stop.
   bool trying_ = false;
   std::optional<Clock::time_point> finishBy_;

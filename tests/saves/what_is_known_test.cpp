@@ -63,13 +63,16 @@ TEST(WhatIsKnown, AFileEmptiedRemovedOrReplacedWhileTheGameRunsGetsEveryRowBack)
 }
 
 TEST(WhatIsKnown, SettingsHeldSinceTheLaunchKeepTheStoredChoicesAndShowThemOnceRead) {
-  PreparedSave save{{Setting::LANGUAGE, 1}, {Setting::SOUND, 0}, {Setting::MUSIC, 0}};
+  PreparedSave save{{Setting::LANGUAGE, 1}, {Setting::MUSIC, 0}};
   std::optional<Database> other(save.path() / "settings.db");
   other->run("BEGIN EXCLUSIVE");
   GameAt game("menu", save);
   EXPECT_EQ(game.app().settings.language(), Language::ENG);  // not known yet
+  game.tapOn("btnSettings");
+  game.wait(25);
+  game.tapOn("btnSound");  // the one choice that the player makes meanwhile
   game.tapOn("start");
-  game.until("games");  // which saves the switches that the player has changed: none
+  game.until("games");  // which saves the switches that the player has changed
   game.open("menu");
   other.reset();
   ASSERT_TRUE(within(game, std::chrono::seconds(5),
@@ -83,29 +86,42 @@ TEST(WhatIsKnown, SettingsHeldSinceTheLaunchKeepTheStoredChoicesAndShowThemOnceR
   EXPECT_EQ(save.stored(Setting::MUSIC), 0);
 }
 
-TEST(WhatIsKnown, TheFolderRemovedWhileTheGameRunsIsMadeAgainLockedAndRefilled) {
-  PreparedSave save;
-  save.setCups(1, "12");
-  GameAt game("menu", save);
-  std::vector<Told> told;
-  listen(game, told);
-  fs::remove_all(save.path());
-  game.wait(2);
-  EXPECT_THAT(told, ElementsAre(Told{SaveTrouble::folderRemade, {save.path()}}));
-  EXPECT_THROW(Driver second(save.options()), FolderRefused);
-  const std::map<int, Cup> cups = save.saved.cups(1);
-  EXPECT_EQ(cups.at(1), Cup::gold);
-  EXPECT_EQ(cups.at(2), Cup::silver);
-  EXPECT_EQ(cups.at(3), Cup::locked);
+TEST(WhatIsKnown, TheFolderRemovedOrMovedWhileTheGameRunsIsMadeAgainLockedAndRefilled) {
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved" : "removed");
+    PreparedSave save;
+    const fs::path folder = save.path() / "saves";
+    fs::create_directory(folder);
+    GameAt game("menu", {.documents = folder});
+    game.app().saved.saveResult({.world = 1, .level = 1, .cup = Cup::silver});
+    game.wait(1);
+    std::vector<Told> told;
+    listen(game, told);
+    if (moved) {
+      fs::rename(folder, save.path() / "elsewhere");
+    } else {
+      fs::remove_all(folder);
+    }
+    game.wait(2);
+    EXPECT_THAT(told, ElementsAre(Told{SaveTrouble::folderRemade, {folder}}));
+    EXPECT_THROW(Driver second({.documents = folder}), FolderRefused);
+    const std::map<int, Cup> cups = FreshState(folder).cups(1);
+    EXPECT_EQ(cups.at(1), Cup::silver);
+    EXPECT_EQ(cups.at(2), Cup::open);
+  }
 }
 
-TEST(WhatIsKnown, AFolderThatIsALinkToNothingIsMadeAndLocked) {
+TEST(WhatIsKnown, AFolderThatIsALinkToNothingIsMadeAndLockedOrRefused) {
   PreparedSave save;
   const fs::path link = save.path() / "link";
   fs::create_directory_symlink(save.path() / "made" / "here", link);
   GameAt game("menu", {.documents = link});
   EXPECT_TRUE(fs::exists(save.path() / "made" / "here" / "settings.db"));
   EXPECT_THROW(Driver second({.documents = link}), FolderRefused);
+
+  const fs::path nowhere = save.path() / "nowhere";
+  fs::create_directory_symlink(save.path() / "settings.db" / "here", nowhere);
+  EXPECT_THROW(Driver refused({.documents = nowhere}), FolderRefused);
 }
 
 TEST(WhatIsKnown, EveryHeldFileIsNamedAndTheOthersAreToldAgainWhenOneIsFree) {
