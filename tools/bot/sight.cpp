@@ -72,7 +72,7 @@ float healthShown(const Sighting& monster, const Surroundings& around) {
 
 Rect footprint(const Sighting& monster, Vec2 at) {
   const Vec2 half =
-      Vec2{monster.size.width, monster.size.height} / 2 - monster.kind->inset - Vec2{3, 1};
+      Vec2{monster.size.width, monster.size.height} / 2 - monster.kind->inset - Vec2{3, 5};
   return {at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y};
 }
 
