@@ -65,11 +65,10 @@ bool Hands::drag(Vec2 point, bool partway) {
   const Vec2 there = onScreen(point);
   const Vec2 wanted = screen.centre() - there;
   const Vec2 way{std::clamp(wanted.x, -700.0f, 700.0f), std::clamp(wanted.y, -360.0f, 360.0f)};
-  const Vec2 start = screen.centre() - way / 2;
+  const std::optional<Vec2> begin = dragStart(way);
   const float length = distance({}, way);
-  if (eyes_.seen().ended || eyes_.seen().covered(start, limits_.tapScatter) ||
-      length < 2 * dragSlack)
-    return false;
+  if (eyes_.seen().ended || !begin || length < 2 * dragSlack) return false;
+  const Vec2 start = *begin;
 
   // The level follows the finger once past the slack, and no further than its edges.
   const Rect level = eyes_.seen().levelToScreen.around(level_);
@@ -95,6 +94,18 @@ bool Hands::drag(Vec2 point, bool partway) {
   lastTap_ = eyes_.now();
   wait(limits_.sightLag);
   return true;
+}
+
+std::optional<Vec2> Hands::dragStart(Vec2 way) const {
+  const Rect screen = display_.screen();
+  constexpr std::array<Vec2, 5> shifts{{{0, 0}, {0, -120}, {0, 120}, {-200, 0}, {200, 0}}};
+  for (const Vec2 shift : shifts) {
+    const Vec2 start = screen.centre() - way / 2 + shift;
+    if (screen.contains(start) && screen.contains(start + way) &&
+        !eyes_.seen().covered(start, limits_.tapScatter))
+      return start;
+  }
+  return std::nullopt;
 }
 
 void Hands::choose(Weapon weapon) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -56,6 +57,9 @@ class Hands {
   /// Drags the point towards the middle of the screen; unless `partway`, only if that lets it be
   /// tapped.
   bool drag(Vec2 point, bool partway);
+  /// Where a drag along the way may begin: about the middle of the screen, where no scattered
+  /// touch could go to a button.
+  std::optional<Vec2> dragStart(Vec2 way) const;
   Vec2 onScreen(Vec2 point) const;
   /// How far off its aim a finger lands.
   Vec2 scatter();
