@@ -50,9 +50,11 @@ TEST(Eyes, SeeTheLevelAsItStoodSomeTicksBefore) {
   std::ranges::sort(inView, {}, &Vec2::x);
   ASSERT_FALSE(inView.empty());
   ASSERT_EQ(inView.size(), stood[seen.tick].size());
+  // The screen shows whole pixels.
+  const float pixel = 1 / level.game.level().levelBox->toScreen().xAxis.x;
   for (std::size_t i = 0; i < inView.size(); ++i) {
-    EXPECT_NEAR(inView[i].x, stood[seen.tick][i].x, 0.01f);
-    EXPECT_NEAR(inView[i].y, stood[seen.tick][i].y, 0.01f);
+    EXPECT_NEAR(inView[i].x, stood[seen.tick][i].x, pixel);
+    EXPECT_NEAR(inView[i].y, stood[seen.tick][i].y, pixel);
   }
   EXPECT_NE(stood[seen.tick], stood[150]);
 }

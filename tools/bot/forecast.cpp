@@ -5,8 +5,6 @@
 namespace pellmire {
 namespace {
 
-/// Units a tick that gravity adds each tick.
-constexpr float fallPerTick = 2.2f;
 /// A monster that is thrown this late is still about where it was.
 constexpr int harmlessTicks = 2;
 

@@ -1,6 +1,7 @@
 #include "tools/bot/hands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -37,17 +38,21 @@ void Hands::wait(int ticks) {
 }
 
 void Hands::zoomOut() {
+  const Vec2 centre = display_.screen().centre();
+  const std::array<Vec2, 2> off{scatter(), scatter()};
   Vec2 apart{400, 0};
-  display_.down(1, CENTRE - apart);
-  display_.down(2, CENTRE + apart);
+  wait(ticksToTap());
+  display_.down(1, centre - apart + off[0]);
+  display_.down(2, centre + apart + off[1]);
   while (apart.x > 120) {
     apart.x *= 0.95f;
-    display_.move(1, CENTRE - apart);
-    display_.move(2, CENTRE + apart);
+    display_.move(1, centre - apart + off[0]);
+    display_.move(2, centre + apart + off[1]);
     wait();
   }
-  display_.up(1, CENTRE - apart);
-  display_.up(2, CENTRE + apart);
+  display_.up(1, centre - apart + off[0]);
+  display_.up(2, centre + apart + off[1]);
+  lastTap_ = eyes_.now();
   wait(limits_.sightLag);
 }
 
@@ -56,33 +61,51 @@ bool Hands::panTo(Vec2 point) { return drag(point, false); }
 bool Hands::panToward(Vec2 point) { return drag(point, true); }
 
 bool Hands::drag(Vec2 point, bool partway) {
+  const Rect screen = display_.screen();
   const Vec2 there = onScreen(point);
-  const Vec2 wanted = CENTRE - there;
+  const Vec2 wanted = screen.centre() - there;
   const Vec2 way{std::clamp(wanted.x, -700.0f, 700.0f), std::clamp(wanted.y, -360.0f, 360.0f)};
-  const Vec2 start = CENTRE - way / 2;
+  const std::optional<Vec2> begin = dragStart(way);
   const float length = distance({}, way);
-  if (eyes_.seen().ended || eyes_.seen().covered(start) || length < 2 * dragSlack) return false;
+  if (eyes_.seen().ended || !begin || length < 2 * dragSlack) return false;
+  const Vec2 start = *begin;
 
   // The level follows the finger once past the slack, and no further than its edges.
   const Rect level = eyes_.seen().levelToScreen.around(level_);
-  const Rect view = display_.view();
   const Vec2 follows = way * (1 - dragSlack / length);
-  const Vec2 moved{withinEdges(follows.x, level.left, level.right(), view.left, view.right()),
-                   withinEdges(follows.y, level.top, level.bottom(), view.top, view.bottom())};
+  const Vec2 moved{withinEdges(follows.x, level.left, level.right(), screen.left, screen.right()),
+                   withinEdges(follows.y, level.top, level.bottom(), screen.top, screen.bottom())};
   if (partway ? distance({}, moved) < dragSlack
-              : !view.contains(there + moved) ||
+              : !screen.contains(there + moved) ||
                     eyes_.seen().covered(there + moved, limits_.tapScatter))
     return false;
 
-  display_.down(1, start);
+  // The finger lands and lifts each up to the scatter off.
+  wait(ticksToTap());
+  const Vec2 from = start + scatter();
+  const Vec2 to = start + way + scatter();
+  display_.down(1, from);
   for (int step = 1; step <= limits_.panTicks; ++step) {
-    display_.move(1,
-                  start + way * (static_cast<float>(step) / static_cast<float>(limits_.panTicks)));
+    display_.move(
+        1, from + (to - from) * (static_cast<float>(step) / static_cast<float>(limits_.panTicks)));
     wait();
   }
-  display_.up(1, start + way);
+  display_.up(1, to);
+  lastTap_ = eyes_.now();
   wait(limits_.sightLag);
   return true;
+}
+
+std::optional<Vec2> Hands::dragStart(Vec2 way) const {
+  const Rect screen = display_.screen();
+  constexpr std::array<Vec2, 5> shifts{{{0, 0}, {0, -120}, {0, 120}, {-200, 0}, {200, 0}}};
+  for (const Vec2 shift : shifts) {
+    const Vec2 start = screen.centre() - way / 2 + shift;
+    if (screen.contains(start) && screen.contains(start + way) &&
+        !eyes_.seen().covered(start, limits_.tapScatter))
+      return start;
+  }
+  return std::nullopt;
 }
 
 void Hands::choose(Weapon weapon) {
@@ -102,7 +125,7 @@ void Hands::press(Vec2 screenPoint) {
 
 bool Hands::canTap(Vec2 point) const {
   const Vec2 there = onScreen(point);
-  return display_.view().contains(there) && !eyes_.seen().covered(there, limits_.tapScatter) &&
+  return display_.screen().contains(there) && !eyes_.seen().covered(there, limits_.tapScatter) &&
          !keptClear(point);
 }
 
@@ -128,13 +151,17 @@ void Hands::tap(Vec2 point) {
 
 Vec2 Hands::onScreen(Vec2 point) const { return eyes_.seen().levelToScreen(point); }
 
-void Hands::tapScreen(Vec2 point) {
-  // A finger on its way stops when the level gives way to its end window.
-  if (eyes_.seen().ended || eyes_.showing().ended) return;
+Vec2 Hands::scatter() {
   std::uniform_real_distribution<float> share(0, 1);
   const float off = limits_.tapScatter * std::sqrt(share(random_));
   const float angle = 2 * std::numbers::pi_v<float> * share(random_);
-  display_.tap(point + Vec2{std::cos(angle), std::sin(angle)} * off);
+  return Vec2{std::cos(angle), std::sin(angle)} * off;
+}
+
+void Hands::tapScreen(Vec2 point) {
+  // A finger on its way stops once the eyes show that the level has given way to its end window.
+  if (eyes_.seen().ended) return;
+  display_.tap(point + scatter());
   lastTap_ = eyes_.now();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -9,8 +10,9 @@
 
 namespace pellmire {
 
-/// The bot's fingers. Each gesture takes the time that the limits give it, and they find the level
-/// where the eyes last saw it.
+/// The bot's fingers. Each gesture takes the time that the limits give it, lands up to the scatter
+/// off its aim, and begins no sooner after the last one ended than the rate allows; they find the
+/// level where the eyes last saw it. Points of the screen are the window's pixels.
 class Hands {
  public:
   /// `afterTick` runs after every tick that passes, and has the eyes look. `level` is the level
@@ -55,8 +57,13 @@ class Hands {
   /// Drags the point towards the middle of the screen; unless `partway`, only if that lets it be
   /// tapped.
   bool drag(Vec2 point, bool partway);
+  /// Where a drag along the way may begin: about the middle of the screen, where no scattered
+  /// touch could go to a button.
+  std::optional<Vec2> dragStart(Vec2 way) const;
   Vec2 onScreen(Vec2 point) const;
-  /// Taps a point of the screen, up to the scatter off; not once the level is seen to have ended.
+  /// How far off its aim a finger lands.
+  Vec2 scatter();
+  /// Taps a point of the screen; not once the level is seen to have ended.
   void tapScreen(Vec2 point);
 
   Display& display_;

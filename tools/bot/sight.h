@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -11,17 +12,21 @@ namespace pellmire {
 
 struct Surroundings;
 
-/// A monster as the screen showed it.
+/// Units a tick that gravity adds each tick.
+constexpr float fallPerTick = 2.2f;
+
+/// A monster as the screen showed it, in the level's units: those of the level's opening, where a
+/// unit of the game's content is drawn at its own size.
 struct Sighting {
   int who;    ///< The eyes' own number for it, kept while they can follow it.
   int tick;   ///< When it was last on the screen; earlier than the sight's if it is out of view.
   int since;  ///< When the eyes began to follow it.
   const MonsterKind* kind;
   Vec2 position;
-  Vec2 velocity;  ///< Units a tick, beyond its walk.
+  Vec2 velocity;  ///< Units a tick, beyond its walk, as seen over the last few sights.
   Size size;
   float facing;
-  float speed;  ///< Of its walk, as it was seen to walk.
+  float speed;  ///< Of its walk, as it was seen to walk over the last few sights.
   float gravityScale;
   float health;  ///< As its bar shows it; none once a bubble has it.
   bool frozen;
@@ -60,11 +65,12 @@ struct Memory {
 /// A weapon's button as the screen shows it.
 struct WeaponSlot {
   Weapon weapon;
-  Vec2 at;  ///< On the screen.
+  Vec2 at;  ///< On the screen, in pixels.
   bool affordable;
 };
 
-/// What the screen showed after one tick, in the level's coordinates where it is of the level.
+/// What the screen showed after one tick: in the level's units where it is of the level, in the
+/// window's pixels where it is of the screen.
 struct Sight {
   int tick = 0;
   bool running = false;
@@ -77,7 +83,7 @@ struct Sight {
   std::optional<int> toCome;
   std::vector<WeaponSlot> slots;
   Weapon weapon = Weapon::wm;
-  Transform levelToScreen;
+  Transform levelToScreen;    ///< To the window's pixels.
   Rect view;                  ///< What of the level the screen shows.
   std::vector<Rect> buttons;  ///< On the screen, where a touch would go to a button or a bubble.
   std::vector<Rect> bridges;  ///< What of each bridge that was seen built carries a monster.
@@ -85,6 +91,8 @@ struct Sight {
   std::vector<std::pair<Weapon, float>> weapons;
   /// Where to tap when the level stands still: a window's cross, or the pause button.
   std::optional<Vec2> resume;
+  /// The cup, once the end window shows it with its buttons.
+  std::optional<Cup> cup;
   /// What this sight shows of the level that no sight before it had shown.
   Memory learnt;
 
@@ -100,13 +108,13 @@ struct Sight {
 class Eyes {
  public:
   Eyes(Display& screen, int lag);
+  Eyes(const Eyes&) = delete;
+  Eyes& operator=(const Eyes&) = delete;
 
   /// Takes in the tick that has just passed.
   void look();
-  /// What the bot knows of the level now.
+  /// What the bot knows of the level now, as late as the lag.
   const Sight& seen() const { return sights_.front(); }
-  /// What the screen shows at the tick that has just passed, before the bot has taken it in.
-  const Sight& showing() const { return sights_.back(); }
   /// The tick that has just passed.
   int now() const { return tick_; }
   /// All that the sights taken in so far have shown of the level.
@@ -114,9 +122,13 @@ class Eyes {
 
  private:
   Sight sightOf();
+  /// The level's place on the screen, from its backdrop; false if the screen shows no level.
+  bool placeLevel(const std::vector<Shown>& objects, Sight& sight);
   /// Gives each monster on the screen the number of the one it was, and keeps those out of view.
   /// Notes in the sight where one was seen to turn or leap.
   void follow(std::vector<Sighting>& onScreen, Sight& sight, const Surroundings& around);
+  /// Its walk and flight, from where it was seen over the last few sights and now.
+  void judgeMotion(Sighting& now, const Sighting& was, float pixel);
   /// Notes a place that was seen to turn or throw a monster, unless one like it is known.
   void note(Sight& sight, const Spot& spot);
   void takeIn(const Sight& sight);
@@ -126,7 +138,11 @@ class Eyes {
   int tick_ = 0;
   int nextWho_ = 0;
   std::vector<Sighting> known_;  ///< The last sighting of each monster followed.
-  Rect lastView_;                ///< What of the level the screen showed at the tick before.
+  /// Where and when each monster followed was seen over the last few sights, newest last, since it
+  /// last turned, froze or thawed.
+  std::map<int, std::deque<std::pair<int, Vec2>>> tracks_;
+  std::optional<Size> levelSize_;  ///< In units, as the opening showed the backdrop.
+  Rect lastView_;                  ///< What of the level the screen showed at the tick before.
   std::optional<Vec2> hatch_;
   std::vector<std::pair<Vec2, bool>> bridges_;  ///< Each bridge seen, and whether it was built.
   std::vector<Rect> terrainSeen_;               ///< Shown by any sight yet, taken in or not.

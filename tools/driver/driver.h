@@ -44,6 +44,8 @@ class Driver {
   ~Driver();
 
   App& app() { return app_; }
+  /// The window's size in pixels.
+  Size pixels() const { return screen_; }
   /// The name of the scene last entered.
   const std::string& scene() const { return app_.stage.director.currentName(); }
   /// That scene's level; levels, courses, the editor, the menu and the course grid have one.
