@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "engine/desktop/desktop.h"
@@ -35,13 +36,20 @@ void describe(CLI::App& line, Options& options) {
   line.set_version_flag("--version", "Pellmire " PELLMIRE_VERSION);
 }
 
-/// What could not be saved before the end, on the console (the saves have named the files) and
-/// in a message box.
-void tellWhatIsLost(App& app) {
+/// What could not be saved before the end, on the console (the saves have named the files) and,
+/// unless a signal ended the game, in a message box. The console may be gone after a hang-up, so
+/// nothing here throws for it.
+void tellWhatIsLost(App& app, engine::Desktop& desktop) {
+  if (const std::optional<int> signal = desktop.signalled(); signal && app.saved.unkept() > 0) {
+    app.device.log(
+        fmt::format("pellmire: {}: trying once more to save what waits; a second "
+                    "signal ends the game at once",
+                    engine::signalName(*signal)));
+  }
   const std::string message = app.endSaves();
   if (message.empty()) return;
-  fmt::print(stderr, "{}\n", message);
-  engine::showMessageBox("Pellmire", message);
+  app.device.log(message);
+  desktop.tellAtTheEnd("Pellmire", message);
 }
 
 void play(const Options& options, const std::function<void(App&)>& start) {
@@ -58,7 +66,7 @@ void play(const Options& options, const std::function<void(App&)>& start) {
   App app(desktop.platform(), paths, desktop.screenSize(), std::random_device()(), &lock);
   start(app);
   desktop.run(app.stage);
-  tellWhatIsLost(app);
+  tellWhatIsLost(app, desktop);
 }
 
 }  // namespace

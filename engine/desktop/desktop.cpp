@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/desktop/event_pump.h"
+#include "engine/desktop/message_box.h"
 #include "engine/desktop/pacer.h"
 
 namespace engine {
@@ -28,11 +29,15 @@ void Desktop::run(Stage& stage) {
   Pacer pacer(Pacer::Clock::now());
   while (!stage.ended()) {
     std::this_thread::sleep_until(pacer.nextTick());
-    const bool stirred = pumpEvents(window_, stage);
+    const bool stirred = pumpEvents(window_, signals_, stage);
     speaker_.setPaused(stage.suspended());
     for (int due = pacer.takeDueTicks(Pacer::Clock::now()); due > 0; --due) stage.tick();
     if (stirred || !stage.suspended()) draw(stage);
   }
+}
+
+void Desktop::tellAtTheEnd(const std::string& title, const std::string& message) {
+  if (!signals_.endAtOnce()) showMessageBox(title, message);
 }
 
 void Desktop::draw(const Stage& stage) {

@@ -107,10 +107,14 @@ class Translator {
 
 }  // namespace
 
-bool pumpEvents(const Window& window, Stage& stage) {
+bool pumpEvents(const Window& window, const EndSignals& signals, Stage& stage) {
   Translator translator(window, stage);
   bool any = false;
   for (SDL_Event event; SDL_PollEvent(&event) != 0; any = true) translator.pass(event);
+  if (signals.caught() && !stage.ended()) {
+    stage.quit();
+    any = true;
+  }
   return any;
 }
 

@@ -8,9 +8,15 @@
 #include <array>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace pellmire {
+namespace {
+
+int exitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+}  // namespace
 
 Process::Process(const std::string& command) {
   std::array<int, 2> ends{};
@@ -19,7 +25,8 @@ Process::Process(const std::string& command) {
   }
   if (id_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    std::signal(SIGINT, SIG_DFL);  // a test that runs in the background has it ignored
+    // A test that runs in the background has SIGINT ignored, and one run by nohup SIGHUP.
+    for (const int number : {SIGINT, SIGHUP}) std::signal(number, SIG_DFL);
     dup2(ends[1], STDOUT_FILENO);
     execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
     _exit(127);
@@ -49,7 +56,20 @@ void Process::signal(int number) const {
 int Process::wait() {
   int status = 0;
   waitpid(std::exchange(id_, 0), &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return exitStatus(status);
+}
+
+std::optional<int> Process::wait(std::chrono::milliseconds patience) {
+  using Clock = std::chrono::steady_clock;
+  for (const auto end = Clock::now() + patience; id_ != 0 && Clock::now() < end;) {
+    int status = 0;
+    if (waitpid(id_, &status, WNOHANG) == id_) {
+      id_ = 0;
+      return exitStatus(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return std::nullopt;
 }
 
 }  // namespace pellmire

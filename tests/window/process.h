@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace pellmire {
@@ -20,6 +22,8 @@ class Process {
   void signal(int number) const;
   /// Waits for its end; returns the exit status, or -1 if a signal killed it.
   int wait();
+  /// The same, if it ends within `patience`.
+  std::optional<int> wait(std::chrono::milliseconds patience);
 
  private:
   pid_t id_ = 0;  ///< 0 once it has ended.

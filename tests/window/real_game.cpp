@@ -80,7 +80,7 @@ std::string gameCommand(const std::filesystem::path& documents) {
 RealGame::RealGame(const std::filesystem::path& save)
     : twin_({.documents = copyOf(save, documents_.path() / "twin")}),
       display_(displaySize),
-      process_(display_.on(gameCommand(copyOf(save, documents_.path() / "real")) + windowSize)) {
+      process_(display_.on(gameCommand(copyOf(save, documents())) + windowSize + " 2>&1")) {
   display_.xdotool(
       fmt::format("search --sync --onlyvisible --name Pellmire windowmove 0 0 windowsize {} {}",
                   displaySize.width, displaySize.height));

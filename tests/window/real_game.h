@@ -22,7 +22,10 @@ class RealGame {
   explicit RealGame(const std::filesystem::path& save = {});
 
   Driver& twin() { return twin_; }
+  /// Its output is the game's console.
   Process& process() { return process_; }
+  /// The real game's saves.
+  std::filesystem::path documents() const { return documents_.path() / "real"; }
   void focus() const;
 
   /// Does `onTwin`, sends the xdotool commands in `input` and waits for the same change to show.
@@ -32,6 +35,8 @@ class RealGame {
   static std::string pointAt(Vec2 position);
   /// Clicks an object and waits for what the twin shows once it has come to rest.
   void click(std::string_view id);
+  /// For input that the twin is not to follow.
+  const VirtualDisplay& display() const { return display_; }
 
  private:
   engine::Bitmap twinsScreen();

@@ -1,23 +1,49 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "engine/desktop/end_signals.h"
 #include "tools/driver/script.h"
+#include "tools/driver/stoppable_input.h"
 
 namespace {
 
 using namespace pellmire;
 
-/// Throws if the game cannot start or the script cannot be read.
-bool drive(const DriverOptions& options, const std::string& scriptFile) {
-  std::ifstream file(scriptFile);
-  if (!scriptFile.empty() && (!file || std::filesystem::is_directory(scriptFile))) {
-    throw std::runtime_error(scriptFile + ": the script cannot be read");
-  }
+/// Added to the number of a signal that ended the program, as a shell reports it.
+constexpr int signalStatus = 128;
+
+/// The script's descriptor; throws if it cannot be read.
+int openScript(const std::string& scriptFile) {
+  if (scriptFile.empty()) return STDIN_FILENO;
+  const int descriptor = std::filesystem::is_directory(scriptFile)
+                             ? -1
+                             : open(scriptFile.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) throw std::runtime_error(scriptFile + ": the script cannot be read");
+  return descriptor;
+}
+
+/// Gives the exit status; throws if the game cannot start or the script cannot be read. A signal
+/// that ends the program from outside stops the script before its next command; the game's end
+/// then tries once more what waits to be saved, and names on the console what is still lost.
+int drive(const DriverOptions& options, const std::string& scriptFile,
+          const engine::EndSignals& signals) {
+  StoppableInput lines(openScript(scriptFile), signals.descriptor(), !scriptFile.empty());
+  std::istream script(&lines);
   Driver driver(options);
-  return runScript(driver, scriptFile.empty() ? std::cin : file, std::cout).empty();
+  if (!runScript(driver, script, std::cout).empty()) return EXIT_FAILURE;
+  const std::optional<int> signal = signals.caught();
+  if (!signal) return EXIT_SUCCESS;
+  if (driver.app().saved.unkept() > 0) {
+    std::cerr << "pellmire-drive: " << engine::signalName(*signal)
+              << ": trying once more to save what waits; a second signal ends it at once\n";
+  }
+  return signalStatus + *signal;
 }
 
 }  // namespace
@@ -43,7 +69,8 @@ int main(int argc, char** argv) {
 
   std::signal(SIGPIPE, SIG_IGN);  // a reader that leaves early must not prevent the tidying up
   try {
-    return drive(options, script) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const engine::EndSignals signals;
+    return drive(options, script, signals);
   } catch (const std::exception& error) {
     answerFailure(std::cout, error.what());
     return EXIT_FAILURE;
