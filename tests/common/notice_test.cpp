@@ -16,6 +16,7 @@
 #include "engine/shapes.h"
 #include "tests/game_at.h"
 #include "tools/driver/play.h"
+#include "tools/driver/report.h"
 
 namespace pellmire {
 namespace {
@@ -162,6 +163,9 @@ TEST(Notice, TellsEachNoticeInTurnForItsWholeTimeAndTheSameOneOnce) {
   }
   notice.show("disk full", "/a");
   EXPECT_EQ(told(), "disk full /a");
+  const Json state = describeState(game);
+  EXPECT_EQ(state.value("notice", ""), "disk full");
+  EXPECT_EQ(state.value("noticeDetail", ""), "/a");
 }
 
 /// The scene as a player sees it: a screen, a level in play, or a level with one of its windows.
