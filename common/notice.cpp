@@ -1,21 +1,27 @@
 #include "common/notice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/screen.h"
-#include "engine/shapes.h"
 
 namespace pellmire {
 namespace {
 
 constexpr int fadeMilliseconds = 400;
 constexpr int moveMilliseconds = 250;
-/// Below a level's pause button, cross and counters.
-constexpr float belowTopBar = 80;
-/// The parchment lies a little above the middle of the picture, over the plate's shadow.
-constexpr float pageMiddle = -1;
+/// The frame of the plate's picture around its page, and the page's room around the lines.
+constexpr float frameTop = 5;
+constexpr float frameBottom = 8.5f;
+constexpr float frameSide = 5;
+constexpr Size padding{11, 4};
+/// The highest of the pictures that are minded as buttons.
+constexpr float lowPicture = 160;
+/// Places tried apart, across and down.
+constexpr Vec2 step{16, 4};
 constexpr TextStyle textStyle{
     .size = Notice::textSize, .color = textBlue, .wrapWidth = Notice::lineWidth};
 constexpr TextStyle detailStyle{
@@ -32,38 +38,129 @@ class Following : public Group {
   }
 };
 
-Rect plateAround(float y) {
-  const Size size = Notice::plateSize;
-  return {WIDTH / 2 - size.width / 2, y - size.height / 2, size.width, size.height};
+Rect grown(const Rect& area, float by) {
+  return {area.left - by, area.top - by, area.width + 2 * by, area.height + 2 * by};
 }
 
-/// Whether something under `area` answers a touch by itself. What is as wide as the content takes
-/// touches for the scene as a whole (the level, a window's backing, the carousel) and is no button.
-bool holdsButton(const Group& group, const Rect& area) {
-  bool found = false;
+/// What has a body is play, which moves too often to be minded. What is as wide as the content
+/// is a backdrop, or takes touches for the scene as a whole (the level, a window's backing, the
+/// carousel); one that covers most of it is the scene's picture. A low picture is minded as a
+/// button if the game names it (a cell of a grid) or it lies beside a button or a text (the
+/// figures of a counter, the plate under a caption).
+void gather(const Group& group, float alpha, NoticeSights& sights) {
+  std::vector<std::pair<const Node*, Rect>> pictures;
+  bool asking = false;  // whether the group holds a button or a text
   group.forEach([&](Node& node) {
-    if (found || !node.visible) return;
-    if (node.onTouch || node.onTap) {
-      const Rect onScreen = node.toScreen().around(node.area());
-      found = onScreen.width < WIDTH && onScreen.overlaps(area);
+    const float seen = alpha * node.alpha;
+    if (!node.visible || seen < 0.05f || node.body()) return;
+    if (const Group* inner = node.asGroup()) {
+      gather(*inner, seen, sights);
+      return;
     }
-    if (const Group* inner = node.asGroup(); inner && !found) found = holdsButton(*inner, area);
+    const Rect area = node.toScreen().around(node.area());
+    if (area.width >= WIDTH) return;
+    const auto* text = dynamic_cast<const Text*>(&node);
+    const bool touchable = node.onTouch || node.onTap;
+    if ((text && !text->text().empty()) ||
+        (touchable && area.width * area.height < WIDTH * HEIGHT / 2)) {
+      sights.keep.push_back(grown(area, Notice::margin));
+      asking = true;
+    } else if (!text) {
+      pictures.emplace_back(&node, area);
+    }
   });
-  return found;
+  for (const auto& [node, area] : pictures) {
+    const bool named = !node->id.empty();
+    if ((asking || named) && area.height <= lowPicture) {
+      sights.keep.push_back(area);
+    } else if (named || node->onTouch || node->onTap) {
+      sights.spare.push_back(area);
+    }
+  }
 }
 
-/// The centre's height. The screens and the windows of a level keep the bottom edge free, so the
-/// notice stands there; but where buttons lie along it, as the controls of play do, it stands
-/// just below a level's top bar, over the play.
-float placeFor(const Stage& stage) {
-  const Rect& view = stage.view();
-  const float bottom = view.bottom() - Notice::plateSize.height / 2;
-  const Scene* scene = stage.director.current();
-  if (!scene || !holdsButton(scene->view, plateAround(bottom))) return bottom;
-  return view.top + belowTopBar + Notice::plateSize.height / 2;
+float overlap(const Rect& a, const Rect& b) {
+  const float width = std::min(a.right(), b.right()) - std::max(a.left, b.left);
+  const float height = std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top);
+  return width > 0 && height > 0 ? width * height : 0;
+}
+
+struct Cost {
+  float hidden = 0;  ///< Of buttons and texts.
+  float spared = 0;  ///< Of named pictures.
+};
+
+Cost costOf(const NoticeSights& sights, const Rect& plate) {
+  Cost cost;
+  for (const Rect& area : sights.keep) cost.hidden += overlap(area, plate);
+  for (const Rect& area : sights.spare) cost.spared += overlap(area, plate);
+  return cost;
+}
+
+/// Places across, the middle first.
+std::vector<float> acrossFromMiddle(float middle, float leftmost, float rightmost) {
+  std::vector<float> places{std::clamp(middle, leftmost, rightmost)};
+  for (float away = step.x; middle - away > leftmost || middle + away < rightmost; away += step.x) {
+    if (middle - away > leftmost) places.push_back(middle - away);
+    if (middle + away < rightmost) places.push_back(middle + away);
+  }
+  if (leftmost < places.front()) places.push_back(leftmost);
+  if (rightmost > places.front()) places.push_back(rightmost);
+  return places;
+}
+
+Rect plateAround(Vec2 centre, Size size) {
+  return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
 }
 
 }  // namespace
+
+NoticeSights noticeSights(const std::vector<const Group*>& layers) {
+  NoticeSights sights;
+  for (const Group* layer : layers) gather(*layer, 1, sights);
+  return sights;
+}
+
+NoticePlace noticePlace(const NoticeSights& sights, const Rect& view, Size size,
+                        std::optional<Vec2> current) {
+  const float top = view.top + Notice::edge + size.height / 2;
+  const float bottom = std::max(top, view.bottom() - Notice::edge - size.height / 2);
+  const std::vector<float> across =
+      acrossFromMiddle(view.centre().x, view.left + Notice::edge + size.width / 2,
+                       view.right() - Notice::edge - size.width / 2);
+  const float area = size.width * size.height;
+  const auto better = [&](const Cost& a, const Cost& b, float slack) {
+    if (a.hidden != b.hidden) return a.hidden < b.hidden;
+    return a.spared < b.spared - slack;
+  };
+
+  const auto clear = [](const Cost& cost) { return cost.hidden == 0 && cost.spared == 0; };
+  std::optional<Vec2> chosen;
+  for (const float x : across) {
+    if (clear(costOf(sights, plateAround({x, bottom}, size)))) {
+      chosen = Vec2{x, bottom};
+      break;
+    }
+  }
+  Cost least{.hidden = INFINITY, .spared = INFINITY};
+  if (chosen) least = {};
+  for (float y = top; !clear(least) && y <= bottom + step.y; y += step.y) {
+    for (const float x : across) {
+      const Vec2 place{x, std::min(y, bottom)};
+      const Cost cost = costOf(sights, plateAround(place, size));
+      if (!better(cost, least, area / 10)) continue;
+      least = cost;
+      chosen = place;
+      if (clear(cost)) break;
+    }
+  }
+  const Cost cost = costOf(sights, plateAround(*chosen, size));
+  if (current) {
+    const Cost staying = costOf(sights, plateAround(*current, size));
+    if (!better(cost, staying, area / 5)) return {*current, staying.hidden};
+  }
+  return {*chosen, cost.hidden};
+}
 
 std::string shortened(Font& font, std::string_view line, float size, Weight weight, float width) {
   if (font.width(line, size, weight) <= width) return std::string(line);
@@ -95,7 +192,18 @@ Notice::Notice(Stage& stage, Font& font) : stage_(stage), font_(font) {
   window_ = window;
   window_->id = "notice";
   window_->visible = false;
-  window_->add<Image>(Notice::plate, plateSize).id = "noticePlate";
+  const float sides[] = {0, plateCorner, plateSource.width - plateCorner, plateSource.width};
+  const float rows[] = {0, plateCorner, plateSource.height - plateCorner, plateSource.height};
+  for (std::size_t part = 0; part < parts_.size(); ++part) {
+    const std::size_t column = part % 3;
+    const std::size_t row = part / 3;
+    const Rect area{sides[column], rows[row], sides[column + 1] - sides[column],
+                    rows[row + 1] - rows[row]};
+    Image& image = window_->add<Image>(Picture{plate.file, area}, area.size());
+    image.anchor = anchors::topLeft;
+    image.id = "noticePlate";
+    parts_[part] = image;
+  }
   text_ = window_->add<Text>(font, "", textStyle);
   text_->id = "noticeText";
   detail_ = window_->add<Text>(font, "", detailStyle);
@@ -117,17 +225,32 @@ std::optional<std::string> Notice::text() const {
   return standing_->text;
 }
 
+std::optional<std::string> Notice::detail() const {
+  if (!standing_) return std::nullopt;
+  return standing_->detail;
+}
+
 void Notice::stand(const Told& told) {
   standing_ = told;
-  text_->setText(told.text);
-  detail_->setText(
-      shortened(font_, told.detail, detailStyle.size, detailStyle.weight, Notice::lineWidth));
-  const float lines = text_->size.height + detail_->size.height;
-  text_->y = pageMiddle + (text_->size.height - lines) / 2;
-  detail_->y = pageMiddle + (lines - detail_->size.height) / 2;
-
-  placeY_ = placeFor(stage_);
-  window_->moveTo({WIDTH / 2, placeY_});
+  for (std::size_t at = 0; at < lineWidths.size(); ++at) {
+    const float width = lineWidths[at];
+    const Text lines(
+        font_, told.text,
+        TextStyle{.size = textStyle.size, .color = textStyle.color, .wrapWidth = width});
+    Layout& layout = layouts_[at];
+    layout.width = width;
+    layout.detail = shortened(font_, told.detail, detailStyle.size, detailStyle.weight, width);
+    const Text detail(font_, layout.detail, detailStyle);
+    const Size page{std::max(lines.size.width, detail.size.width),
+                    lines.size.height + detail.size.height};
+    layout.plate = {
+        std::max(page.width + 2 * (frameSide + padding.width), 2 * plateCorner),
+        std::max(page.height + frameTop + frameBottom + 2 * padding.height, 2 * plateCorner)};
+  }
+  layout_ = lineWidths.size();  // none yet
+  seen_.reset();
+  follow();
+  window_->moveTo(place_);
   window_->visible = true;
   window_->alpha = 0;
   stage_.schedule.cancelTweens(*window_);
@@ -144,11 +267,61 @@ void Notice::stand(const Told& told) {
   });
 }
 
+void Notice::lay(const Layout& layout) {
+  text_.remove();
+  text_ = window_->add<Text>(
+      font_, standing_->text,
+      TextStyle{.size = textStyle.size, .color = textStyle.color, .wrapWidth = layout.width});
+  text_->id = "noticeText";
+  detail_->setText(layout.detail);
+  const float lines = text_->size.height + detail_->size.height;
+  const float page = frameTop - frameBottom;  // the page's middle, from the plate's
+  text_->y = page / 2 + (text_->size.height - lines) / 2;
+  detail_->y = page / 2 + (lines - detail_->size.height) / 2;
+
+  const Size size = layout.plate;
+  const float sides[] = {0, plateCorner, size.width - plateCorner, size.width};
+  const float rows[] = {0, plateCorner, size.height - plateCorner, size.height};
+  for (std::size_t part = 0; part < parts_.size(); ++part) {
+    const std::size_t column = part % 3;
+    const std::size_t row = part / 3;
+    parts_[part]->moveTo({sides[column] - size.width / 2, rows[row] - size.height / 2});
+    parts_[part]->size = {sides[column + 1] - sides[column], rows[row + 1] - rows[row]};
+  }
+}
+
+std::vector<const Group*> Notice::layers() const {
+  std::vector<const Group*> layers;
+  if (const Scene* scene = stage_.director.current()) layers.push_back(&scene->view);
+  stage_.overlay.forEach([&](Node& node) {
+    if (const Group* group = node.asGroup(); group && group != window_.get()) {
+      layers.push_back(group);
+    }
+  });
+  return layers;
+}
+
 void Notice::follow() {
-  const float y = placeFor(stage_);
-  if (y == placeY_) return;
-  placeY_ = y;
-  stage_.schedule.tween(*window_, {.time = moveMilliseconds, .y = y});
+  if (!standing_) return;
+  NoticeSights sights = noticeSights(layers());
+  if (sights == seen_) return;
+  seen_ = std::move(sights);
+  std::optional<std::pair<std::size_t, NoticePlace>> best;
+  for (std::size_t at = 0; at < layouts_.size(); ++at) {
+    const std::optional<Vec2> current = at == layout_ ? std::optional(place_) : std::nullopt;
+    const NoticePlace place = noticePlace(*seen_, stage_.view(), layouts_[at].plate, current);
+    if (!best || place.hidden == 0) best = {at, place};
+    if (place.hidden == 0) break;
+  }
+  const bool relaid = best->first != layout_;
+  if (relaid) {
+    layout_ = best->first;
+    lay(layouts_[layout_]);
+  }
+  const Vec2 place = best->second.centre;
+  if (place == place_ && !relaid) return;
+  place_ = place;
+  stage_.schedule.tween(*window_, {.time = moveMilliseconds, .x = place.x, .y = place.y});
 }
 
 }  // namespace pellmire

@@ -139,7 +139,10 @@ Json describeState(Driver& driver) {
              {"sounds", namesOf(output.sounds)},
              {"events", output.events},
              {"opened", output.opened}};
-  if (const auto notice = app.notice.text()) state["notice"] = *notice;
+  if (const auto notice = app.notice.text()) {
+    state["notice"] = *notice;
+    state["noticeDetail"] = app.notice.detail().value_or("");
+  }
   return state;
 }
 

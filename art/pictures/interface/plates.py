@@ -49,7 +49,8 @@ def framed_parchment(width, height, rim, radius):
 
 
 def slim_parchment(width, height, rim=3.5, radius=16):
-    """The notice's plate: a frame that stays thin along a long, low strip, with room for three lines."""
+    """The notice's plate, with a thin frame. The game cuts it in nine and stretches all but the corners, so the
+    strokes run straight along its edges and its shading runs from top to bottom."""
     outer = box(1.5, 1.5, width - 3, height - 5, radius)
     page = box(1.5 + rim, 1.5 + rim, width - 3 - 2 * rim, height - 5 - 2 * rim, radius - rim)
     return (
@@ -59,7 +60,7 @@ def slim_parchment(width, height, rim=3.5, radius=16):
         + ramp(page, CREAM.top, CREAM.bottom)
         + within(page, line(page, "#eab566", 10, 0.08))
         + faded(0.35, sliver(page, "#b9783c", 1, 2))
-        + shine(f"M{radius + 6} 3H{width * 0.3:.0f}M{width * 0.3 + 14:.0f} 3h10", 1.2, 0.8)
+        + shine(f"M{radius + 4} 3H{width - radius - 12}", 1.2, 0.8)
     )
 
 
@@ -86,6 +87,6 @@ def rays():
 def render():
     kit.picture("window.png", 500, 500, framed_parchment(500, 500, rim=15, radius=36))
     kit.picture("pole.png", 650, 150, framed_parchment(650, 150, rim=9, radius=28))
-    kit.picture("notice.png", 880, 60, slim_parchment(880, 60))
+    kit.picture("notice.png", 120, 64, slim_parchment(120, 64))
     kit.picture("btnLevel.png", 280, 280, square_plate())
     kit.picture("rays.png", 700, 700, rays())
