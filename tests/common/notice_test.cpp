@@ -31,6 +31,12 @@ constexpr auto plateTexts = std::to_array<Txt>({
     Txt::txtSaveCannotSetAside,
     Txt::txtSaveFailed,
     Txt::txtSaveSetAside,
+    Txt::txtSaveDanglingLink,
+    Txt::txtSaveTooLong,
+    Txt::txtSaveTaken,
+    Txt::txtSaveKeptAside,
+    Txt::txtSaveRestored,
+    Txt::txtSaveFolderRemade,
 });
 
 /// Wide letters, and more of them than a line holds.
