@@ -213,7 +213,11 @@ Notice::Notice(Stage& stage, Font& font) : stage_(stage), font_(font) {
 void Notice::show(std::string_view text, std::string_view detail) {
   const Told told{std::string(text), std::string(detail)};
   if (standing_ == told || std::ranges::find(waiting_, told) != waiting_.end()) return;
-  if (standing_) {
+  // The same text again names what is in that trouble now, in place of what it named.
+  const auto same = std::ranges::find(waiting_, told.text, &Told::text);
+  if (same != waiting_.end()) {
+    *same = told;
+  } else if (standing_ && standing_->text != told.text) {
     waiting_.push_back(told);
   } else {
     stand(told);

@@ -63,7 +63,8 @@ class Notice {
   Notice(Stage& stage, Font& font);
 
   /// `detail` goes on a line of its own in regular print, shortened in the middle if need be. While
-  /// a notice stands, this one waits until it has gone, unless the same is standing or waiting.
+  /// a notice stands, this one waits until it has gone, unless the same is standing or waiting; one
+  /// with the same text takes the place of that one, with its detail.
   void show(std::string_view text, std::string_view detail);
   /// The text of the notice that stands.
   std::optional<std::string> text() const;

@@ -140,7 +140,7 @@ Node& noticePart(Driver& game, std::string_view id) {
   throw std::runtime_error("no " + std::string(id));
 }
 
-TEST(Notice, TellsEachNoticeInTurnForItsWholeTimeAndTheSameOneOnce) {
+TEST(Notice, TellsEachNoticeInTurnForItsWholeTimeTheSameOneOnceAndTheSameTextWithItsNewestDetail) {
   Driver game;
   game.open("menu");
   Notice& notice = game.app().notice;
@@ -162,11 +162,12 @@ TEST(Notice, TellsEachNoticeInTurnForItsWholeTimeAndTheSameOneOnce) {
     shown.push_back(told());
     ticks.push_back(tick);
   }
-  EXPECT_THAT(shown, testing::ElementsAre("disk full /a", "locked /b", "locked /c", ""));
+  EXPECT_THAT(shown, testing::ElementsAre("disk full /a", "locked /c", ""));
   const int stand = (Notice::standMilliseconds + 400) * 30 / 1000;
   for (std::size_t turn = 1; turn < ticks.size(); ++turn) {
     EXPECT_NEAR(ticks[turn] - ticks[turn - 1], stand, 2) << shown[turn - 1];
   }
+  notice.show("disk full", "/d");
   notice.show("disk full", "/a");
   EXPECT_EQ(told(), "disk full /a");
   const Json state = describeState(game);
