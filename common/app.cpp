@@ -67,6 +67,11 @@ App::App(const Platform& platform, Paths directories, Size screenPixels, std::ui
   saved.onTrouble = [this](SaveTrouble trouble, const std::vector<fs::path>& where) {
     tell(trouble, where);
   };
+  saved.onTroubleOver = [this](SaveTrouble trouble) {
+    for (const Language language : {Language::ENG, Language::RUS}) {
+      notice.withdraw(translate.in(language, troubleText(trouble)));
+    }
+  };
   saved.onLateSettings = [this] { takeLateSettings(); };
   stage.beforeTick = [this] { saved.deliver(); };
   saved.open();
@@ -75,6 +80,7 @@ App::App(const Platform& platform, Paths directories, Size screenPixels, std::ui
 App::~App() {
   // The notice goes before the saves.
   saved.onTrouble = nullptr;
+  saved.onTroubleOver = nullptr;
   saved.onLateSettings = nullptr;
   saved.end();
 }

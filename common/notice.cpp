@@ -259,16 +259,24 @@ void Notice::stand(const Told& told) {
   window_->alpha = 0;
   stage_.schedule.cancelTweens(*window_);
   stage_.schedule.tween(*window_, {.time = fadeMilliseconds, .alpha = 1});
-  timer_ = stage_.schedule.after(standMilliseconds, [this] {
-    stage_.schedule.tween(*window_, {.time = fadeMilliseconds, .alpha = 0, .onComplete = [this] {
-                                       window_->visible = false;
-                                       standing_.reset();
-                                       if (waiting_.empty()) return;
-                                       const Told next = waiting_.front();
-                                       waiting_.pop_front();
-                                       stand(next);
-                                     }});
-  });
+  timer_ = stage_.schedule.after(standMilliseconds, [this] { leave(); });
+}
+
+void Notice::leave() {
+  timer_.cancel();
+  stage_.schedule.tween(*window_, {.time = fadeMilliseconds, .alpha = 0, .onComplete = [this] {
+                                     window_->visible = false;
+                                     standing_.reset();
+                                     if (waiting_.empty()) return;
+                                     const Told next = waiting_.front();
+                                     waiting_.pop_front();
+                                     stand(next);
+                                   }});
+}
+
+void Notice::withdraw(std::string_view text) {
+  std::erase_if(waiting_, [&](const Told& told) { return told.text == text; });
+  if (standing_ && standing_->text == text) leave();
 }
 
 void Notice::lay(const Layout& layout) {

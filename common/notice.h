@@ -66,6 +66,8 @@ class Notice {
   /// a notice stands, this one waits until it has gone, unless the same is standing or waiting; one
   /// with the same text takes the place of that one, with its detail.
   void show(std::string_view text, std::string_view detail);
+  /// Takes back a notice that is no longer so, standing or waiting.
+  void withdraw(std::string_view text);
   /// The text of the notice that stands.
   std::optional<std::string> text() const;
   /// Its detail as told, before any shortening.
@@ -86,6 +88,8 @@ class Notice {
   };
 
   void stand(const Told& told);
+  /// Fades the notice that stands, and lets the next one stand.
+  void leave();
   /// Writes the lines at the layout's width and sizes the plate's nine parts to hold them.
   void lay(const Layout& layout);
   /// The scene and what stands over it, the notice itself left out.

@@ -209,12 +209,26 @@ void SavedState::take(SaveNews news) {
     }
     case SaveNews::Kind::kept: break;
   }
-  // Read or kept, and the folder with it: the others still in trouble are told again, so that
-  // none is forgotten.
-  if (troubles_.erase(news.file) + troubles_.erase("") == 0) return;
+  // Read or kept: the others still in trouble are told again, so that none is forgotten.
+  // A file read says nothing of the folder, nor does the folder taking a new file; a file kept
+  // clears the folder's troubles too.
+  if (news.file.empty()) return;
+  std::vector<std::string> clear{news.file};
+  if (news.kind == SaveNews::Kind::kept) clear.emplace_back();
+  std::set<SaveTrouble> over;
+  for (const std::string& file : clear) {
+    if (const auto found = troubles_.find(file); found != troubles_.end()) {
+      over.insert(found->second.first);
+      troubles_.erase(found);
+    }
+  }
+  if (over.empty()) return;
   std::set<SaveTrouble> lasting;
   for (const auto& [file, trouble] : troubles_) lasting.insert(trouble.first);
   for (const SaveTrouble trouble : lasting) tellTrouble(trouble);
+  for (const SaveTrouble trouble : over) {
+    if (!lasting.contains(trouble) && onTroubleOver) onTroubleOver(trouble);
+  }
 }
 
 void SavedState::takeTrouble(const SaveNews& news) {

@@ -62,6 +62,8 @@ class SavedState {
   /// Told of a lasting trouble with every file or folder that is in it now, whenever that set
   /// changes; and of each trouble that happens once, with its file or new name.
   std::function<void(SaveTrouble, const std::vector<std::filesystem::path>&)> onTrouble;
+  /// Told when no file or folder is in that lasting trouble any more.
+  std::function<void(SaveTrouble)> onTroubleOver;
   /// Told when the settings are read after the screens were first shown.
   std::function<void()> onLateSettings;
 

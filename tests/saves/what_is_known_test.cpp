@@ -80,6 +80,8 @@ TEST(WhatIsKnown, SettingsHeldSinceTheLaunchKeepTheStoredChoicesAndShowThemOnceR
   EXPECT_FALSE(game.app().settings.on(Setting::SOUND));
   EXPECT_FALSE(game.app().settings.on(Setting::MUSIC));
   EXPECT_EQ(game.scene(), "menu");
+  game.wait(15);
+  EXPECT_EQ(game.app().notice.text(), std::nullopt);  // which said that the file was held
   EXPECT_TRUE(keptSoon(game.app().saved));
   EXPECT_EQ(save.stored(Setting::LANGUAGE), 1);
   EXPECT_EQ(save.stored(Setting::SOUND), 0);
