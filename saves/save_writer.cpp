@@ -79,10 +79,10 @@ std::vector<std::string> SaveWriter::end(Clock::time_point by) {
   std::unique_lock lock(mutex_);
   if (std::ranges::any_of(entries_, &Entry::due)) {
     const Clock::time_point now = Clock::now();
-    finishBy_ = std::max(by, now);
+    endBy_ = std::max(by, now);
     for (Entry& entry : entries_) entry.nextTry = now;
     if (threadless_) {
-      workHere(lock, finishBy_);
+      workHere(lock, endBy_);
     } else {
       if (!running_) startWorker(lock);
       changed_.notify_all();
@@ -94,7 +94,7 @@ std::vector<std::string> SaveWriter::end(Clock::time_point by) {
     worker_.join();
     lock.lock();
   }
-  finishBy_.reset();
+  endBy_.reset();
   ended_ = true;
   std::vector<std::string> lost;
   for (const Entry& entry : entries_) {
@@ -128,14 +128,14 @@ void SaveWriter::startWorker(std::unique_lock<std::mutex>& lock) {
                      .line = fmt::format("the saves are kept between frames, since no thread "
                                          "could be started for them: {}",
                                          error.what())});
-    if (finishBy_) workHere(lock, finishBy_);
+    if (endBy_) workHere(lock, endBy_);
   }
 }
 
 SaveWriter::Entry* SaveWriter::ready(Clock::time_point now, Clock::time_point& wake) {
   for (Entry& entry : entries_) {
     if (!entry.due()) continue;
-    if (finishBy_ && entry.nextTry > *finishBy_) continue;  // given up
+    if (endBy_ && entry.nextTry > *endBy_) continue;  // given up
     if (entry.nextTry <= now) return &entry;
     wake = std::min(wake, entry.nextTry);
   }
@@ -242,14 +242,14 @@ void SaveWriter::settleOutcome(Entry& entry, const FileWork& work, FileOutcome o
   bool tell = true;
   if (outcome.result == FileOutcome::Result::held) {
     if (!entry.heldSince) entry.heldSince = now;
-    tell = finishBy_ || now - *entry.heldSince >= lockWait;
+    tell = endBy_ || now - *entry.heldSince >= lockWait;
     trouble = work.rows ? SaveTrouble::locked : SaveTrouble::unread;
     if (outcome.why.empty()) outcome.why = "another program holds it";
-    entry.nextTry = now + (tell && !finishBy_ ? retryInterval : pollInterval);
+    entry.nextTry = now + (tell && !endBy_ ? retryInterval : pollInterval);
   } else {
     entry.heldSince.reset();
     // At the end a failure that is not a lock has had its last try.
-    entry.nextTry = finishBy_ ? Clock::time_point::max() : now + retryInterval;
+    entry.nextTry = endBy_ ? Clock::time_point::max() : now + retryInterval;
   }
   if (tell && entry.told != trouble) {
     entry.told = trouble;

@@ -115,8 +115,8 @@ class SaveWriter {
   bool ended_ = false;
   bool running_ = false;  ///< The worker has not yet decided to stop.
   bool trying_ = false;
-  std::optional<Clock::time_point> finishBy_;
-  std::deque<Entry> entries_;  ///< In the order first asked for; none is removed.
+  std::optional<Clock::time_point> endBy_;  ///< During the last pass: when it gives up.
+  std::deque<Entry> entries_;               ///< In the order first asked for; none is removed.
   std::vector<SaveNews> news_;
 };
 
