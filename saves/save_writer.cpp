@@ -26,19 +26,19 @@ SaveWriter::Entry& SaveWriter::entry(const std::string& file, const Table* table
 
 void SaveWriter::probe() {
   std::unique_lock lock(mutex_);
-  entry("", nullptr).read = true;
+  entry("", nullptr).read = ++made_;
   kick(lock);
 }
 
 void SaveWriter::read(const std::string& file, const Table* table) {
   std::unique_lock lock(mutex_);
-  entry(file, table).read = true;
+  entry(file, table).read = ++made_;
   kick(lock);
 }
 
 void SaveWriter::keep(const std::string& file, const Table* table, Rows rows) {
   std::unique_lock lock(mutex_);
-  entry(file, table).rows = std::move(rows);
+  entry(file, table).keeps.push_back({++made_, std::move(rows)});
   kick(lock);
 }
 
@@ -46,7 +46,7 @@ std::vector<SaveNews> SaveWriter::news() {
   std::unique_lock lock(mutex_);
   // Told by the system at once, rather than at the next write.
   if (lock_ && lock_->gone()) {
-    entry("", nullptr).read = true;
+    entry("", nullptr).read = ++made_;
     kick(lock);
   }
   if (threadless_) workHere(lock);
@@ -98,7 +98,7 @@ std::vector<std::string> SaveWriter::end(Clock::time_point by) {
   ended_ = true;
   std::vector<std::string> lost;
   for (const Entry& entry : entries_) {
-    if (!entry.file.empty() && entry.rows && entry.rows != entry.stored) lost.push_back(entry.file);
+    if (!entry.file.empty() && !entry.keeps.empty()) lost.push_back(entry.file);
   }
   return lost;
 }
@@ -133,13 +133,17 @@ void SaveWriter::startWorker(std::unique_lock<std::mutex>& lock) {
 }
 
 SaveWriter::Entry* SaveWriter::ready(Clock::time_point now, Clock::time_point& wake) {
+  Entry* first = nullptr;
   for (Entry& entry : entries_) {
     if (!entry.due()) continue;
     if (endBy_ && entry.nextTry > *endBy_) continue;  // given up
-    if (entry.nextTry <= now) return &entry;
-    wake = std::min(wake, entry.nextTry);
+    if (entry.nextTry > now) {
+      wake = std::min(wake, entry.nextTry);
+    } else if (!first || entry.first() < first->first()) {
+      first = &entry;
+    }
   }
-  return nullptr;
+  return first;
 }
 
 bool SaveWriter::ownFolder(std::vector<SaveNews>& news, SaveTrouble& trouble) {
@@ -150,7 +154,7 @@ bool SaveWriter::ownFolder(std::vector<SaveNews>& news, SaveTrouble& trouble) {
   }
   const std::scoped_lock lock(mutex_);
   for (Entry& entry : entries_) {
-    if (!entry.rows) entry.rows = entry.stored;
+    if (entry.keeps.empty() && entry.stored) entry.keeps.push_back({++made_, *entry.stored});
     entry.stored.reset();
   }
   news.push_back(
@@ -171,8 +175,15 @@ bool SaveWriter::tryNext(std::unique_lock<std::mutex>& lock, Clock::time_point& 
   SaveTrouble unowned = SaveTrouble::other;
   const bool owned = ownFolder(found, unowned);
   lock.lock();
-  const FileWork work{
-      .file = next->file, .table = next->table, .rows = next->rows, .stored = next->stored};
+  // A file in trouble has lost its place among the others, and goes to its latest rows at once.
+  const bool troubled = next->told || next->heldSince;
+  FileWork work{.file = next->file, .table = next->table, .stored = next->stored};
+  std::uint64_t upTo = 0;
+  if (!next->read && !next->keeps.empty()) {
+    const Keep& keep = troubled ? next->keeps.back() : next->keeps.front();
+    work.rows = keep.rows;
+    upTo = keep.number;
+  }
   lock.unlock();
   FileOutcome outcome = owned ? tryFile(folder_, work)
                               : FileOutcome{.trouble = unowned,
@@ -181,7 +192,7 @@ bool SaveWriter::tryNext(std::unique_lock<std::mutex>& lock, Clock::time_point& 
   lock.lock();
   trying_ = false;
   for (SaveNews& told : found) news_.push_back(std::move(told));
-  settleOutcome(*next, work, std::move(outcome));
+  settleOutcome(*next, work, upTo, std::move(outcome));
   changed_.notify_all();
   return true;
 }
@@ -217,7 +228,8 @@ void SaveWriter::workHere(std::unique_lock<std::mutex>& lock,
   }
 }
 
-void SaveWriter::settleOutcome(Entry& entry, const FileWork& work, FileOutcome outcome) {
+void SaveWriter::settleOutcome(Entry& entry, const FileWork& work, std::uint64_t upTo,
+                               FileOutcome outcome) {
   const Clock::time_point now = Clock::now();
   const std::string where = outcome.where.string();
   if (outcome.result == FileOutcome::Result::done) {
@@ -225,10 +237,13 @@ void SaveWriter::settleOutcome(Entry& entry, const FileWork& work, FileOutcome o
       news_.push_back(
           {.kind = SaveNews::Kind::log, .line = fmt::format("{}: kept at last", where)});
     }
-    const bool wasRead = entry.read && !work.file.empty();
-    entry.read = false;
+    const bool wasRead = !work.rows && !work.file.empty();
+    if (work.rows) {
+      std::erase_if(entry.keeps, [&](const Keep& keep) { return keep.number <= upTo; });
+    } else {
+      entry.read.reset();
+    }
     entry.stored = outcome.rows;
-    if (!entry.rows || entry.rows == work.rows) entry.rows = outcome.rows;
     entry.heldSince.reset();
     entry.told.reset();
     news_.push_back({.kind = wasRead ? SaveNews::Kind::read : SaveNews::Kind::kept,

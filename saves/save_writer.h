@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -20,8 +21,10 @@ namespace pellmire {
 class FolderLock;
 
 /// Keeps the save files of one folder on a thread of its own, so that no frame waits on one. Each
-/// file is read once and then brought, whenever it is given new rows, to the latest rows given;
-/// a failed or held file is tried again every few seconds while the others go on. Before each try
+/// file is read once and then brought to each set of rows that it is given, whole, in the order
+/// given among all files, so that a kill leaves the files as they stood at one moment; a failed or
+/// held file is tried again every few seconds while the others go on, and then goes straight to
+/// the latest rows given. Before each try
 /// it makes sure that the folder is still the one locked, and if it vanished makes it again, locks
 /// it and writes back every file that it knows.
 ///
@@ -55,7 +58,7 @@ class SaveWriter {
   /// Gives the file's rows, making its table and rows if need be. A file without a table is a
   /// marker (see `markerRow`).
   void read(const std::string& file, const Table* table);
-  /// Brings the file to `rows`, which replace any given before that are not yet kept.
+  /// Brings the file to `rows`.
   void keep(const std::string& file, const Table* table, Rows rows);
 
   /// What has happened since the last call, in order.
@@ -74,19 +77,27 @@ class SaveWriter {
   std::vector<std::string> end(Clock::time_point by);
 
  private:
+  /// Rows that a file is to hold, numbered in the order given among all files.
+  struct Keep {
+    std::uint64_t number;
+    Rows rows;
+  };
+
   /// One file, or the folder under the empty name, and how it is doing.
   struct Entry {
     std::string file;
     const Table* table = nullptr;
-    bool read = false;           ///< Its rows are wanted.
-    std::optional<Rows> rows;    ///< What it is to hold.
-    std::optional<Rows> stored;  ///< What it held after the last try that read or kept it.
+    std::optional<std::uint64_t> read;  ///< Its rows are wanted, since the work of that number.
+    std::deque<Keep> keeps;             ///< In order; each is kept before the next.
+    std::optional<Rows> stored;         ///< What it held after the last try that read or kept it.
     // From its first failure until its next success:
     Clock::time_point nextTry;
     std::optional<Clock::time_point> heldSince;
     std::optional<SaveTrouble> told;
 
-    bool due() const { return read || (rows && rows != stored); }
+    bool due() const { return read || !keeps.empty(); }
+    /// The number of its first work.
+    std::uint64_t first() const { return read ? *read : keeps.front().number; }
   };
 
   Entry& entry(const std::string& file, const Table* table);
@@ -102,7 +113,8 @@ class SaveWriter {
   Entry* ready(Clock::time_point now, Clock::time_point& wake);
   /// Makes sure that the folder is the one locked; false, with the trouble, if it cannot be.
   bool ownFolder(std::vector<SaveNews>& news, SaveTrouble& trouble);
-  void settleOutcome(Entry& entry, const FileWork& work, FileOutcome outcome);
+  /// `upTo` is the number of the rows tried, if any.
+  void settleOutcome(Entry& entry, const FileWork& work, std::uint64_t upTo, FileOutcome outcome);
 
   const std::filesystem::path folder_;
   FolderLock* const lock_;
@@ -116,6 +128,7 @@ class SaveWriter {
   bool running_ = false;  ///< The worker has not yet decided to stop.
   bool trying_ = false;
   std::optional<Clock::time_point> endBy_;  ///< During the last pass: when it gives up.
+  std::uint64_t made_ = 0;                  ///< Work given so far.
   std::deque<Entry> entries_;               ///< In the order first asked for; none is removed.
   std::vector<SaveNews> news_;
 };

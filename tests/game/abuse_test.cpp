@@ -22,6 +22,8 @@ using testing::ElementsAre;
 void saveAWorldOfResults(const PreparedSave& save) {
   Recorder device(nullptr);
   SavedState saved(save.path(), device);
+  saved.open();  // as the launch does
+  saved.settle();
   for (int level = 1; level <= levelsPerWorld; ++level) {
     saved.saveResult({1, level, Cup::gold, {{Setting::WM, 1}, {Setting::KILL_DEMON, 1}}});
     saved.saveStars(1 + level / 3, 1 + level % 3, 3);
