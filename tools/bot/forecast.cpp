@@ -47,8 +47,8 @@ bool Forecast::solid(const Rect& area, const Sight& sight) const {
   const auto overlaps = [&](const Rect& block) { return block.overlaps(area); };
   // Where the screen has not yet shown the terrain, the level's edges at least hold it.
   const Rect& level = eyes_.memory().bounds;
-  const bool within = area.left >= level.left && area.right() <= level.right() &&
-                      area.bottom() <= level.bottom();
+  const bool within =
+      area.left >= level.left && area.right() <= level.right() && area.bottom() <= level.bottom();
   return !within || std::ranges::any_of(eyes_.memory().terrain, overlaps) ||
          std::ranges::any_of(sight.bridges, overlaps);
 }
