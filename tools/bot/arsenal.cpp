@@ -119,9 +119,7 @@ Weapon Arsenal::weaponFor(const Foe& foe) const {
   const bool walking = foe.seen.velocity == Vec2{};
   if (available(Weapon::anvil) && walking && foe.health() > (rich || entering ? 6.0f : 12.0f))
     return Weapon::anvil;
-  // A crowd that a bubble would take nothing of, as one among it bursts bubbles, is worth a
-  // snowman.
-  if (spare(Weapon::snowman) && haul <= 0 && !nearBridge(foe) && crowd(foe.seen) >= 3)
+  if (spare(Weapon::snowman) && !catchable && !nearBridge(foe) && crowd(foe.seen) >= 3)
     return Weapon::snowman;
   return Weapon::wm;
 }

@@ -99,8 +99,7 @@ class Bot {
   }
 
   /// Pans to the worst threat of all that the bot knows if it is out of view and near the camp,
-  /// before anything in view is thrown at; towards it, if it is more than a drag away. Returns
-  /// whether it has looked.
+  /// before anything in view is thrown at. Returns whether it has looked.
   bool lookForWorstFoe() {
     const Sight& sight = eyes_.seen();
     const auto worst = std::ranges::max_element(foes_.all(), {}, [&](const Foe& foe) {
@@ -112,8 +111,7 @@ class Bot {
     const Layout& layout = foes_.layout();
     const bool onItsWayIn =
         distance(point, layout.camp) < nearCamp || std::abs(point.y - layout.camp.y) < campLevel;
-    return onItsWayIn && !inner(sight.view).contains(point) &&
-           (hands_.panTo(point) || hands_.panToward(point));
+    return onItsWayIn && !inner(sight.view).contains(point) && hands_.panTo(point);
   }
 
   /// Pans to where a monster out of view should be, or to the hatch if nothing is to be seen.
