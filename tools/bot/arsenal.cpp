@@ -176,12 +176,19 @@ void Arsenal::thrown(const Sighting& target, Weapon weapon, Vec2 point) {
 
 bool Arsenal::taken(const Throw& thrown, const Sight& sight) const {
   const float reach = limits_.tapScatter / sight.levelToScreen.xAxis.x + 2;
-  const auto near = [&](const std::vector<std::pair<Weapon, float>>& weapons) {
-    return std::ranges::count_if(weapons, [&](const std::pair<Weapon, float>& seen) {
-      return seen.first == thrown.weapon && std::abs(seen.second - thrown.at.x) <= reach;
-    });
+  std::vector<float> now, before;
+  const auto near = [&](const std::vector<std::pair<Weapon, Vec2>>& weapons,
+                        std::vector<float>& at) {
+    for (const auto& [weapon, where] : weapons) {
+      if (weapon == thrown.weapon && std::abs(where.x - thrown.at.x) <= reach)
+        at.push_back(where.y);
+    }
   };
-  return near(sight.weapons) > near(lastWeapons_);
+  near(sight.weapons, now);
+  near(lastWeapons_, before);
+  if (thrown.weapon != Weapon::wm && thrown.weapon != Weapon::anvil)
+    return now.size() > before.size();
+  return !now.empty() && (before.empty() || std::ranges::max(now) > std::ranges::max(before));
 }
 
 void Arsenal::check(const Sight& sight) {

@@ -61,7 +61,9 @@ class Arsenal {
   bool anvilWanted() const;
   /// Whether the weapon can be bought, and still leaves the money for an anvil if one is wanted.
   bool spare(Weapon weapon) const;
-  /// Whether the sight shows one more weapon of the kind where the throw put it than before.
+  /// Whether the sight shows a weapon of the kind where the throw put it that was not there
+  /// before: one thrown lower than any before it, since it rises from the screen's bottom as the
+  /// last one hits and goes; one put down, one more than before.
   bool taken(const Throw& thrown, const Sight& sight) const;
 
   const Eyes& eyes_;
@@ -76,7 +78,7 @@ class Arsenal {
   int takenAt_ = -ticksPerSecond;
   int shortestTaken_ = ticksPerSecond;  ///< Between two throws that the game took.
   std::vector<Throw> unchecked_;
-  std::vector<std::pair<Weapon, float>> lastWeapons_;  ///< In the sight before.
+  std::vector<std::pair<Weapon, Vec2>> lastWeapons_;  ///< In the sight before.
 };
 
 }  // namespace pellmire

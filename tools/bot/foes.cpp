@@ -17,8 +17,9 @@ Layout::Layout(const Memory& seen) {
 
 void Foes::see(const Sight& sight) {
   std::vector<Foe> still;
+  const float pixel = 1 / sight.levelToScreen.xAxis.x;
   for (const Sighting& monster : sight.monsters) {
-    Foe foe = known(monster);
+    Foe foe = known(monster, pixel);
     foe.seen = monster;
     std::erase_if(foe.incoming, [&](const Foe::Hit& hit) { return hit.tick <= sight.tick; });
     still.push_back(std::move(foe));
@@ -26,16 +27,19 @@ void Foes::see(const Sight& sight) {
   foes_ = std::move(still);
 }
 
-Foe Foes::known(const Sighting& monster) {
+Foe Foes::known(const Sighting& monster, float pixel) {
   if (Foe* foe = find(monster.who)) {
     Foe moved = *foe;
     moved.walked += foe->seen.speed + std::abs(foe->seen.velocity.x);
+    // One that walks into a wall shakes by a pixel now and then.
     if (monster.tick > foe->seen.tick) {
-      moved.stuck = distance(foe->seen.position, monster.position) < 0.5f ? foe->stuck + 1 : 0;
+      const bool still = distance(foe->stood, monster.position) <= 1.5f * pixel;
+      moved.stuck = still ? foe->stuck + 1 : 0;
+      if (!still) moved.stood = monster.position;
     }
     return moved;
   }
-  Foe seen{monster};
+  Foe seen{.seen = monster, .stood = monster.position};
   // One that is summoned starts as far along as its summoner.
   for (const Foe& foe : foes_) {
     if (foe.seen.kind->kind == Kind::anubis && distance(foe.seen.position, monster.position) < 40)

@@ -30,7 +30,8 @@ struct Foe {
 
   Sighting seen;
   float walked = 0;  ///< Since the hatch.
-  int stuck = 0;     ///< Sights in a row that showed it where it was.
+  int stuck = 0;     ///< Sights in a row that showed it about where it stood at the first of them.
+  Vec2 stood;        ///< Where it stood at the first of them.
   int icedBy = -1;   ///< When a snowman put in its way should have frozen it.
   std::vector<Hit> incoming;
 
@@ -69,7 +70,7 @@ class Foes {
 
  private:
   /// The foe as it stands after its last step, or a new one.
-  Foe known(const Sighting& monster);
+  Foe known(const Sighting& monster, float pixel);
   /// How far it has still to walk into the camp, if it is on its way there along the ground.
   std::optional<float> lastStretch(const Sighting& monster) const;
 

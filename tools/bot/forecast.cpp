@@ -45,7 +45,11 @@ std::optional<Vec2> Forecast::position(const Sighting& monster, const Sight& sig
 
 bool Forecast::solid(const Rect& area, const Sight& sight) const {
   const auto overlaps = [&](const Rect& block) { return block.overlaps(area); };
-  return std::ranges::any_of(eyes_.memory().terrain, overlaps) ||
+  // Where the screen has not yet shown the terrain, the level's edges at least hold it.
+  const Rect& level = eyes_.memory().bounds;
+  const bool within =
+      area.left >= level.left && area.right() <= level.right() && area.bottom() <= level.bottom();
+  return !within || std::ranges::any_of(eyes_.memory().terrain, overlaps) ||
          std::ranges::any_of(sight.bridges, overlaps);
 }
 

@@ -257,7 +257,7 @@ Sight Eyes::sightOf() {
       case Name::wm:
       case Name::snowman:
       case Name::present:
-      case Name::anvil: sight.weapons.emplace_back(weaponNamed(it.name), at(it).x); break;
+      case Name::anvil: sight.weapons.emplace_back(weaponNamed(it.name), at(it)); break;
       case Name::bridge:
         if (inView(it)) {
           const Vec2 centre = at(it);

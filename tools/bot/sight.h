@@ -87,8 +87,8 @@ struct Sight {
   Rect view;                  ///< What of the level the screen shows.
   std::vector<Rect> buttons;  ///< On the screen, where a touch would go to a button or a bubble.
   std::vector<Rect> bridges;  ///< What of each bridge that was seen built carries a monster.
-  /// Each weapon in view that has been thrown or put down, and how far across it was put.
-  std::vector<std::pair<Weapon, float>> weapons;
+  /// Each weapon in view that has been thrown or put down, and where it is.
+  std::vector<std::pair<Weapon, Vec2>> weapons;
   /// Where to tap when the level stands still: a window's cross, or the pause button.
   std::optional<Vec2> resume;
   /// The cup, once the end window shows it with its buttons.
