@@ -119,7 +119,10 @@ Weapon Arsenal::weaponFor(const Foe& foe) const {
   const bool walking = foe.seen.velocity == Vec2{};
   if (available(Weapon::anvil) && walking && foe.health() > (rich || entering ? 6.0f : 12.0f))
     return Weapon::anvil;
-  if (spare(Weapon::snowman) && !catchable && !nearBridge(foe) && crowd(foe.seen) >= 3)
+  // A crowd that a bubble would take nothing of is worth a snowman; if a bubble could take the
+  // target but one among the crowd bursts bubbles, only while money is plenty.
+  if (spare(Weapon::snowman) && haul <= 0 && (!catchable || rich) && !nearBridge(foe) &&
+      crowd(foe.seen) >= 3)
     return Weapon::snowman;
   return Weapon::wm;
 }

@@ -16,6 +16,8 @@ constexpr int longestLevel = 15 * 60 * ticksPerSecond;
 constexpr float nearCamp = 600;
 /// So far above or below the camp, a monster walks on the floor that leads into it.
 constexpr float campLevel = 250;
+/// So far above or below the camp, a monster walks on the camp's own floor.
+constexpr float campFloorBand = 120;
 /// How long a monster is watched before its way is guessed.
 constexpr int followTicks = 1;
 /// How long the hatch may be out of view while nothing is seen, before the bot looks there.
@@ -99,7 +101,8 @@ class Bot {
   }
 
   /// Pans to the worst threat of all that the bot knows if it is out of view and near the camp,
-  /// before anything in view is thrown at. Returns whether it has looked.
+  /// before anything in view is thrown at; towards it, if it is more than a drag away and that is
+  /// worth it. Returns whether it has looked.
   bool lookForWorstFoe() {
     const Sight& sight = eyes_.seen();
     const auto worst = std::ranges::max_element(foes_.all(), {}, [&](const Foe& foe) {
@@ -111,7 +114,18 @@ class Bot {
     const Layout& layout = foes_.layout();
     const bool onItsWayIn =
         distance(point, layout.camp) < nearCamp || std::abs(point.y - layout.camp.y) < campLevel;
-    return onItsWayIn && !inner(sight.view).contains(point) && hands_.panTo(point);
+    if (!onItsWayIn || inner(sight.view).contains(point)) return false;
+    return hands_.panTo(point) || (partwayFor(*worst, point) && hands_.panToward(point));
+  }
+
+  /// Whether a pan part of the way towards a foe more than a drag away is worth its time: only
+  /// for one on the camp's own floor, and not while one in view has come further.
+  bool partwayFor(const Foe& far, Vec2 point) const {
+    if (std::abs(point.y - foes_.layout().camp.y) >= campFloorBand) return false;
+    const int now = eyes_.seen().tick;
+    return std::ranges::none_of(foes_.all(), [&](const Foe& foe) {
+      return foe.health() > 0 && foe.seen.tick == now && foe.walked > far.walked;
+    });
   }
 
   /// Pans to where a monster out of view should be, or to the hatch if nothing is to be seen.
