@@ -110,8 +110,12 @@ Weapon Arsenal::weaponFor(const Foe& foe) const {
   const bool catchable = foe.seen.kind->inBubble == InBubble::caught && !foe.seen.frozen;
   // A bubble that carries off as much as an anvil takes is worth the anvil's money.
   const float haul = catchable ? bubbleHaul(foe.seen) : 0;
+  // While money is short, a bubble that carries off no more than one monster's health leaves too
+  // little for those that a crowd will need; unless taps are so few that the melons it spares
+  // are dearer than its money.
+  const bool fewTaps = limits_.tapsPerSecond > 0 && limits_.tapsPerSecond < 3;
   if ((spare(Weapon::bubble) || (available(Weapon::bubble) && haul >= anvilDamage)) &&
-      haul > (rich ? 4.0f : 7.0f))
+      haul > (rich ? 4.0f : (fewTaps ? 7.0f : 10.0f)))
     return Weapon::bubble;
   // One that more than three melons would take, about to enter the camp, is worth an anvil.
   const bool entering = distance(foe.seen.position, foes_.layout().camp) < 400;
