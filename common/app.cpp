@@ -23,6 +23,7 @@ Txt troubleText(SaveTrouble trouble) {
     case SaveTrouble::locked: return Txt::txtSaveLocked;
     case SaveTrouble::unread: return Txt::txtSaveUnread;
     case SaveTrouble::cannotSetAside: return Txt::txtSaveCannotSetAside;
+    case SaveTrouble::stalled: return Txt::txtSaveStalled;
     case SaveTrouble::other: return Txt::txtSaveFailed;
     case SaveTrouble::setAside: return Txt::txtSaveSetAside;
     case SaveTrouble::keptAside: return Txt::txtSaveKeptAside;
@@ -51,7 +52,7 @@ constexpr std::array settingsScreens{"menu",       "games", "worlds", "levels_ru
 }  // namespace
 
 App::App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed,
-         FolderLock* lock, SaveWriter::StartThread startSaves)
+         std::optional<FolderLock> lock, SaveWriter::StartThread startSaves)
     : font(platform.font),
       device(platform.device),
       paths(std::move(directories)),
@@ -59,7 +60,7 @@ App::App(const Platform& platform, Paths directories, Size screenPixels, std::ui
       screen(letterbox({WIDTH, HEIGHT}, screenPixels)),
       RANDOM(seed),
       translate(paths.assets / "texts.toml", settings),
-      saved(paths.documents, device, lock, std::move(startSaves)),
+      saved(paths.documents, device, std::move(lock), std::move(startSaves)),
       sounds(platform.speaker, settings),
       stage(letterbox({WIDTH, HEIGHT}, screenPixels)),
       banner(stage.overlay, screen, deployment.publisherId),
@@ -74,6 +75,8 @@ App::App(const Platform& platform, Paths directories, Size screenPixels, std::ui
   };
   saved.onLateSettings = [this] { takeLateSettings(); };
   stage.beforeTick = [this] { saved.deliver(); };
+  // A player who leaves the window may put a file back meanwhile, or end the game from outside.
+  stage.onSuspend = [this] { saved.review(); };
   saved.open();
 }
 
@@ -82,7 +85,8 @@ App::~App() {
   saved.onTrouble = nullptr;
   saved.onTroubleOver = nullptr;
   saved.onLateSettings = nullptr;
-  saved.end();
+  stage.onSuspend = nullptr;
+  // Whatever a tick threw, the saves have their last pass (see ~SavedState, which throws nothing).
 }
 
 void App::tell(SaveTrouble trouble, const std::vector<fs::path>& where) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ constexpr std::string_view fontFamily = "Andika";
 /// One running game: all that its scenes share.
 struct App {
   /// Throws one line that names the file if the settings or the texts cannot be read. Without a
-  /// lock the documents folder is taken as it stands.
+  /// lock the documents folder is taken as it stands; with one, the saves keep it.
   App(const Platform& platform, Paths directories, Size screenPixels, std::uint32_t seed,
-      FolderLock* lock = nullptr, SaveWriter::StartThread startSaves = SaveWriter::ownThread);
+      std::optional<FolderLock> lock = std::nullopt,
+      SaveWriter::StartThread startSaves = SaveWriter::ownThread);
   /// Tries once more what waits to be saved; see `SavedState::end`.
   ~App();
 

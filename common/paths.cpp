@@ -17,8 +17,10 @@ fs::path fromEnvironment(const char* variable) {
 
 }  // namespace
 
-Paths findPaths(const fs::path& documents) {
+Paths findPaths(const fs::path& given) {
   std::error_code ignored;  // the saved state reports each file that it cannot write
+  // Made whole once: the folder stays where it was given whatever the working directory does.
+  const fs::path documents = given.empty() ? given : fs::absolute(given);
   fs::create_directories(documents, ignored);
 
   const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();

@@ -58,6 +58,7 @@ constexpr auto textForms = std::to_array<TextForm>({
     {Txt::txtSaveFileDenied, "txtSaveFileDenied_"},
     {Txt::txtSaveUnread, "txtSaveUnread_"},
     {Txt::txtSaveCannotSetAside, "txtSaveCannotSetAside_"},
+    {Txt::txtSaveStalled, "txtSaveStalled_"},
     {Txt::txtSaveLostAtQuit, "txtSaveLostAtQuit_"},
     {Txt::txtAlreadyRunning, "txtAlreadyRunning_"},
     {Txt::txtFolderUnusable, "txtFolderUnusable_"},

@@ -55,6 +55,7 @@ enum class Txt {
   txtSaveFileDenied,
   txtSaveUnread,
   txtSaveCannotSetAside,
+  txtSaveStalled,
   txtSaveLostAtQuit,
   txtAlreadyRunning,
   txtFolderUnusable,

@@ -24,6 +24,7 @@ void Stage::suspend() {
   if (Scene* scene = listener()) scene->fingers.cancelAll();
   notify(SystemEvent::suspend);
   suspended_ = true;
+  if (onSuspend) onSuspend();
 }
 
 void Stage::resume() {

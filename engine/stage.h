@@ -45,6 +45,8 @@ class Stage {
 
   /// Called at the start of every tick that runs.
   std::function<void()> beforeTick;
+  /// Called when the application is suspended, after the scene has heard of it.
+  std::function<void()> onSuspend;
 
   void tick();
   /// Replaces the contents of `list` with the present frame.

@@ -60,7 +60,18 @@ std::optional<SaveTrouble> makeFolder(const fs::path& folder) {
   return SaveTrouble::denied;
 }
 
-FolderLock::FolderLock(fs::path folder) : folder_(std::move(folder)) {
+namespace {
+
+fs::path watchedOf(const fs::path& folder) {
+  std::error_code failed;
+  const fs::path whole = fs::absolute(folder, failed).lexically_normal();
+  return whole.has_filename() ? whole : whole.parent_path();
+}
+
+}  // namespace
+
+FolderLock::FolderLock(fs::path folder)
+    : folder_(std::move(folder)), watched_(watchedOf(folder_)) {
   watcher_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   // A folder that cannot be made is told when the saves fail; a link to one is refused, since
   // what it names cannot be locked.
@@ -85,6 +96,7 @@ FolderLock::~FolderLock() {
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
     : folder_(std::move(other.folder_)),
+      watched_(std::move(other.watched_)),
       descriptor_(std::exchange(other.descriptor_, -1)),
       watcher_(std::exchange(other.watcher_, -1)) {}
 
@@ -100,7 +112,7 @@ int FolderLock::take() {
   descriptor_ = descriptor;
   // The folder's own events wait while it is held open, so its parent is watched.
   if (watcher_ >= 0) {
-    inotify_add_watch(watcher_, watched().parent_path().c_str(),
+    inotify_add_watch(watcher_, watched_.parent_path().c_str(),
                       IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
   }
   return 0;
@@ -123,14 +135,9 @@ std::optional<SaveTrouble> FolderLock::remake() {
   return error == ENOTDIR ? SaveTrouble::notFolder : SaveTrouble::denied;
 }
 
-fs::path FolderLock::watched() const {
-  fs::path folder = fs::absolute(folder_).lexically_normal();
-  return folder.has_filename() ? folder : folder.parent_path();
-}
-
 bool FolderLock::gone() {
   if (watcher_ < 0) return false;
-  const std::string name = watched().filename().string();
+  const std::string name = watched_.filename().string();
   alignas(inotify_event) std::array<char, 4096> events{};
   bool told = false;
   for (ssize_t size = 0; (size = ::read(watcher_, events.data(), events.size())) > 0;) {

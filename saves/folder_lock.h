@@ -56,10 +56,9 @@ class FolderLock {
  private:
   /// Opens and locks the folder; the error if it cannot, or EWOULDBLOCK if another game has it.
   int take();
-  /// The folder's path, made whole, without a closing separator.
-  std::filesystem::path watched() const;
-
   std::filesystem::path folder_;
+  /// Its path made whole when it was taken, without a closing separator.
+  std::filesystem::path watched_;
   int descriptor_ = -1;
   int watcher_ = -1;
 };

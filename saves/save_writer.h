@@ -1,35 +1,33 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "saves/keep_file.h"
+#include "saves/folder_lock.h"
 #include "saves/table.h"
 #include "saves/trouble.h"
 
 namespace pellmire {
 
-class FolderLock;
-
 /// Keeps the save files of one folder on a thread of its own, so that no frame waits on one. Each
 /// file is read once and then brought to each set of rows that it is given, whole, in the order
 /// given among all files, so that a kill leaves the files as they stood at one moment; a failed or
 /// held file is tried again every few seconds while the others go on, and then goes straight to
-/// the latest rows given. Before each try
-/// it makes sure that the folder is still the one locked, and if it vanished makes it again, locks
-/// it and writes back every file that it knows.
+/// the latest rows given. Before each try it makes sure that the folder is still the one locked,
+/// and if it vanished makes it again, locks it and writes back every file that it knows.
 ///
-/// The thread runs only while work waits, so a process that has let its work settle may fork. If no
-/// thread can be started, the work is done by the calls that take the news.
+/// A try that does not come back within `stallWait` (a drive that stopped) is told, and left to
+/// its thread while another goes on with the other files; the end waits for none past its time.
+/// The threads share what they work on with the writer, so one left behind outlives it safely.
+///
+/// Once `settle` has returned, no thread of the writer runs, unless a try has stalled. If no thread
+/// can be started, the work is done by the calls that take the news.
 class SaveWriter {
  public:
   using Clock = std::chrono::steady_clock;
@@ -41,17 +39,21 @@ class SaveWriter {
   /// How often a held file is tried while it is waited for, and a failed one after that.
   static constexpr auto pollInterval = std::chrono::milliseconds(50);
   static constexpr auto retryInterval = std::chrono::milliseconds(2000);
+  /// How long one try may take before its file is taken for stalled.
+  static constexpr auto stallWait = std::chrono::milliseconds(2000);
 
   static std::thread ownThread(std::function<void()> work) { return std::thread(std::move(work)); }
 
-  /// Without a lock the folder is taken as it stands.
-  SaveWriter(std::filesystem::path folder, FolderLock* lock, StartThread startThread = ownThread);
+  /// Without a lock the folder is taken as it stands; with one, the writer keeps it as long as it
+  /// or a thread of it lives.
+  SaveWriter(std::filesystem::path folder, std::optional<FolderLock> lock,
+             StartThread startThread = ownThread);
   ~SaveWriter();
 
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const;
 
   /// Makes sure that the folder can take a new file, and tells if it cannot.
   void probe();
@@ -60,77 +62,31 @@ class SaveWriter {
   void read(const std::string& file, const Table* table);
   /// Brings the file to `rows`.
   void keep(const std::string& file, const Table* table, Rows rows);
+  /// Reads again every database that has been read or kept, and brings back to its last rows any
+  /// that another program has changed since (told as restored). What cannot be reviewed is only
+  /// logged: nothing of the game's waits on it.
+  void review();
 
   /// What has happened since the last call, in order.
   std::vector<SaveNews> news();
 
-  /// Whether some work has neither been done nor been told to be in trouble.
+  /// Whether some work has neither been done nor been told to be in trouble, and no try has
+  /// stalled.
   bool untroubled() const;
   /// Returns once no work is being tried or may be tried now: work that waits for a held or
-  /// failed file does not hold it up.
+  /// failed file does not hold it up, nor does a try that has stalled.
   void settle();
   /// Files whose work is not yet done.
   std::size_t unkept() const;
 
-  /// The last pass: tries all work that waits once more, held files until `by`, and stops the
-  /// thread. Gives the files whose rows could not be kept; their work stays.
+  /// The last pass: tries all work that waits once more, held files until `by`, and returns by
+  /// then, leaving a try that has not come back to its thread. Gives the files whose rows could
+  /// not be kept; their work stays.
   std::vector<std::string> end(Clock::time_point by);
 
  private:
-  /// Rows that a file is to hold, numbered in the order given among all files.
-  struct Keep {
-    std::uint64_t number;
-    Rows rows;
-  };
-
-  /// One file, or the folder under the empty name, and how it is doing.
-  struct Entry {
-    std::string file;
-    const Table* table = nullptr;
-    std::optional<std::uint64_t> read;  ///< Its rows are wanted, since the work of that number.
-    std::deque<Keep> keeps;             ///< In order; each is kept before the next.
-    std::optional<Rows> stored;         ///< What it held after the last try that read or kept it.
-    // From its first failure until its next success:
-    Clock::time_point nextTry;
-    std::optional<Clock::time_point> heldSince;
-    std::optional<SaveTrouble> told;
-
-    bool due() const { return read || !keeps.empty(); }
-    /// The number of its first work.
-    std::uint64_t first() const { return read ? *read : keeps.front().number; }
-  };
-
-  Entry& entry(const std::string& file, const Table* table);
-  /// Wakes or starts the thread, or marks the work to be done by the caller.
-  void kick(std::unique_lock<std::mutex>& lock);
-  void startWorker(std::unique_lock<std::mutex>& lock);
-  void work();
-  /// Does the work on this thread until none can be done now, or until none is left or `until`.
-  void workHere(std::unique_lock<std::mutex>& lock, std::optional<Clock::time_point> until = {});
-  /// Tries the first file that may be tried now, letting go of the lock meanwhile; false if none
-  /// may, and `wake` is when the next may.
-  bool tryNext(std::unique_lock<std::mutex>& lock, Clock::time_point& wake);
-  Entry* ready(Clock::time_point now, Clock::time_point& wake);
-  /// Makes sure that the folder is the one locked; false, with the trouble, if it cannot be.
-  bool ownFolder(std::vector<SaveNews>& news, SaveTrouble& trouble);
-  /// `upTo` is the number of the rows tried, if any.
-  void settleOutcome(Entry& entry, const FileWork& work, std::uint64_t upTo, FileOutcome outcome);
-
-  const std::filesystem::path folder_;
-  FolderLock* const lock_;
-  const StartThread startThread_;
-
-  mutable std::mutex mutex_;
-  std::condition_variable changed_;
-  std::thread worker_;
-  bool threadless_ = false;
-  bool ended_ = false;
-  bool running_ = false;  ///< The worker has not yet decided to stop.
-  bool trying_ = false;
-  std::optional<Clock::time_point> endBy_;  ///< During the last pass: when it gives up.
-  std::uint64_t made_ = 0;                  ///< Work given so far.
-  std::deque<Entry> entries_;               ///< In the order first asked for; none is removed.
-  std::vector<SaveNews> news_;
+  struct Core;
+  std::shared_ptr<Core> core_;
 };
 
 }  // namespace pellmire

@@ -136,9 +136,18 @@ Unkept unkeptOf(const fs::path& folder, const std::string& file) {
 
 std::string courseCode(int monster, int course) { return fmt::format("{}_{}", monster, course); }
 
-SavedState::SavedState(fs::path documents, engine::Device& device, FolderLock* lock,
+SavedState::SavedState(fs::path documents, engine::Device& device, std::optional<FolderLock> lock,
                        SaveWriter::StartThread startThread)
-    : writer_(std::move(documents), lock, std::move(startThread)), device_(device) {}
+    : writer_(std::move(documents), std::move(lock), std::move(startThread)), device_(device) {}
+
+SavedState::~SavedState() {
+  try {
+    end();
+  } catch (const std::exception& error) {
+    // Out of memory, or a console that is gone: what was not kept is lost either way.
+    static_cast<void>(error);
+  }
+}
 
 void SavedState::peekLanguage(const fs::path& documents, Settings& mirrors) {
   try {
@@ -196,33 +205,35 @@ void SavedState::take(SaveNews news) {
   switch (news.kind) {
     case SaveNews::Kind::log: device_.log(news.line); return;
     case SaveNews::Kind::trouble: takeTrouble(news); return;
-    case SaveNews::Kind::read: {
-      Known& file = known_[news.file];
-      file.rows = std::move(news.rows);
-      const Rows stored = *file.rows;
-      for (const Change& change : std::exchange(file.unapplied, {})) change(*file.rows);
-      if (*file.rows != stored) keep(news.file, *file.rows);
-      if (revised_) revise(news.file);
-      ++version_;
-      if (news.file == settingsFile && onLateSettings) onLateSettings();
-      break;
-    }
+    case SaveNews::Kind::read:
     case SaveNews::Kind::kept: break;
   }
-  // Read or kept: the others still in trouble are told again, so that none is forgotten.
-  // A file read says nothing of the folder, nor does the folder taking a new file; a file kept
-  // clears the folder's troubles too.
-  if (news.file.empty()) return;
-  std::vector<std::string> clear{news.file};
-  if (news.kind == SaveNews::Kind::kept) clear.emplace_back();
+  // Read or kept: its troubles are over, before the changes that wait for it are made. A file read
+  // says nothing of the folder, nor does the folder taking a new file; a file kept clears the
+  // folder's troubles too.
   std::set<SaveTrouble> over;
-  for (const std::string& file : clear) {
-    if (const auto found = troubles_.find(file); found != troubles_.end()) {
-      over.insert(found->second.first);
-      troubles_.erase(found);
+  if (!news.file.empty()) {
+    std::vector<std::string> clear{news.file};
+    if (news.kind == SaveNews::Kind::kept) clear.emplace_back();
+    for (const std::string& file : clear) {
+      if (const auto found = troubles_.find(file); found != troubles_.end()) {
+        over.insert(found->second.first);
+        troubles_.erase(found);
+      }
     }
   }
+  if (news.kind == SaveNews::Kind::read) {
+    Known& file = known_[news.file];
+    file.rows = std::move(news.rows);
+    const Rows stored = *file.rows;
+    for (const Change& change : std::exchange(file.unapplied, {})) change(*file.rows);
+    if (*file.rows != stored) keep(news.file, *file.rows);
+    if (revised_) revise(news.file);
+    ++version_;
+    if (news.file == settingsFile && onLateSettings) onLateSettings();
+  }
   if (over.empty()) return;
+  // The others still in trouble are told again, so that none is forgotten.
   std::set<SaveTrouble> lasting;
   for (const auto& [file, trouble] : troubles_) lasting.insert(trouble.first);
   for (const SaveTrouble trouble : lasting) tellTrouble(trouble);
@@ -359,9 +370,13 @@ void SavedState::markVoted() {
   change(voteFile, [](Rows& marker) { marker[std::string(markerRow)] = 1; });
 }
 
+void SavedState::review() { writer_.review(); }
+
 std::vector<Unkept> SavedState::end() {
   if (ended_) return *ended_;
   const auto by = SaveWriter::Clock::now() + SaveWriter::lockWait;
+  // What another program put back since the last write is brought back to what the game knows.
+  writer_.review();
   std::vector<std::string> lost;
   // A file read in the last pass has the player's changes made on it then, and goes once more.
   for (int keeps = -1; keeps != keeps_;) {
@@ -393,11 +408,19 @@ void SavedState::change(const std::string& file, const Change& change) {
   Known& known = this->known(file);
   if (!known.rows) {
     known.unapplied.push_back(change);
-    return;
+  } else {
+    const Rows before = *known.rows;
+    change(*known.rows);
+    if (*known.rows == before) return;
+    keep(file, *known.rows);
   }
-  const Rows before = *known.rows;
-  change(*known.rows);
-  if (*known.rows != before) keep(file, *known.rows);
+  // Something new that the file or its folder cannot keep now: the trouble is told again, though
+  // its notice may have gone.
+  for (const std::string& name : {file, std::string()}) {
+    if (const auto found = troubles_.find(name); found != troubles_.end()) {
+      tellTrouble(found->second.first);
+    }
+  }
 }
 
 void SavedState::keep(const std::string& file, const Rows& rows) {

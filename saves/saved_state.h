@@ -14,8 +14,6 @@
 
 namespace pellmire {
 
-class FolderLock;
-
 /// A level's `Kubok`, numbered as it is stored and as the cups' strip shows it.
 enum class Cup { open = 0, gold = 1, silver = 2, bronze = 3, locked = 4, lost = 4 };
 
@@ -49,9 +47,11 @@ class SavedState {
   using Change = std::function<void(Rows&)>;
 
   /// Without a lock the folder is taken as it stands.
-  SavedState(std::filesystem::path documents, engine::Device& device, FolderLock* lock = nullptr,
+  SavedState(std::filesystem::path documents, engine::Device& device,
+             std::optional<FolderLock> lock = std::nullopt,
              SaveWriter::StartThread startThread = SaveWriter::ownThread);
-  ~SavedState() { end(); }
+  /// The last pass, if `end` has not been called; it throws nothing.
+  ~SavedState();
 
   SavedState(const SavedState&) = delete;
   SavedState& operator=(const SavedState&) = delete;
@@ -102,11 +102,15 @@ class SavedState {
 
   /// Files whose work is not yet done.
   std::size_t unkept() const { return writer_.unkept(); }
+  /// Has every file read again, off the frame, and any that another program put back or changed
+  /// since the game last wrote it brought back to what the game knows, and told.
+  void review();
   /// Returns once nothing is being done or could be done now (see SaveWriter::settle), and takes
   /// it in.
   void settle();
-  /// Quitting: tries what waits once more, for up to `SaveWriter::lockWait` in all, until nothing
-  /// is left that could be done, and names on the console what could still not be kept. Gives it.
+  /// Quitting: reviews the files, tries what waits once more, for up to `SaveWriter::lockWait` in
+  /// all, until nothing is left that could be done, and names on the console what could still not
+  /// be kept. Gives it.
   std::vector<Unkept> end();
 
  private:

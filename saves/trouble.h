@@ -7,8 +7,8 @@
 
 namespace pellmire {
 
-/// What the player is told of the saves. The first kinds last while the file or folder stays so;
-/// the last four are told once, as they happen.
+/// What the player is told of the saves. Most last while the file or folder stays so; those that
+/// `isEvent` names are told once, as they happen.
 enum class SaveTrouble {
   full,            ///< No room on the disk.
   denied,          ///< The folder may not be written.
@@ -20,6 +20,7 @@ enum class SaveTrouble {
   locked,          ///< Another program holds the file for longer than the wait.
   unread,          ///< Another program has held the file since before it could be read.
   cannotSetAside,  ///< The file is damaged, and its folder will not let it be moved.
+  stalled,         ///< A try of the file has not come back: its drive may have stopped.
   other,
   setAside,      ///< A damaged file was moved aside and begun afresh; `where` is its new name.
   keptAside,     ///< The same while the game knew the file: all that it knew was put back.
@@ -28,10 +29,28 @@ enum class SaveTrouble {
 };
 
 /// Whether the trouble is told once, as it happens, rather than lasting.
-constexpr bool isEvent(SaveTrouble trouble) { return trouble >= SaveTrouble::setAside; }
+constexpr bool isEvent(SaveTrouble trouble) {
+  switch (trouble) {
+    case SaveTrouble::setAside:
+    case SaveTrouble::keptAside:
+    case SaveTrouble::restored:
+    case SaveTrouble::folderRemade: return true;
+    default: return false;
+  }
+}
 
-/// Whether the trouble is the folder's, whichever file met it.
-constexpr bool ofFolder(SaveTrouble trouble) { return trouble <= SaveTrouble::taken; }
+/// Whether the trouble is the folder's, whichever file met it, and so over once any file is kept.
+constexpr bool ofFolder(SaveTrouble trouble) {
+  switch (trouble) {
+    case SaveTrouble::full:
+    case SaveTrouble::denied:
+    case SaveTrouble::notFolder:
+    case SaveTrouble::danglingLink:
+    case SaveTrouble::tooLong:
+    case SaveTrouble::taken: return true;
+    default: return false;
+  }
+}
 
 /// What the saves' thread has done, as the game hears of it.
 struct SaveNews {

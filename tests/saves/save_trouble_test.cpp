@@ -21,7 +21,8 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
+using testing::Each;
+using testing::Eq;
 
 /// Runs the check in a child process without the rights by which root writes into any folder.
 void apart(const std::function<void()>& check) {
@@ -92,7 +93,8 @@ TEST_P(SaveTrouble, IsToldEachTimeSavingStopsAndLosesNothing) {
     game.open("level_1_1");
     EXPECT_EQ(playLevel(game), Cup::gold);
     EXPECT_GT(game.app().saved.unkept(), 1u);
-    EXPECT_EQ(notice(), "");  // the same failure, while nothing has been saved
+    // The win cannot be kept either: told again, though the notice had gone.
+    EXPECT_EQ(notice(), game.app().translate(trouble.told));
 
     // Tried again by itself once mended.
     trouble.mend(save.path(), disk);
@@ -108,8 +110,9 @@ TEST_P(SaveTrouble, IsToldEachTimeSavingStopsAndLosesNothing) {
     game.open("level_1_2");
     EXPECT_TRUE(isWon(playLevel(game)));
     game.wait(1);
-    EXPECT_THAT(
-        told, ElementsAre(game.app().translate(trouble.told), game.app().translate(trouble.told)));
+    // At the first failure, for what the level made while it lasted, and at the second.
+    EXPECT_THAT(told, Each(Eq(game.app().translate(trouble.told))));
+    EXPECT_GE(told.size(), 3u);
     trouble.mend(save.path(), disk);
     EXPECT_TRUE(keptSoon(game.app().saved));
     EXPECT_TRUE(isWon(save.saved.cups(1)[2]));

@@ -43,9 +43,8 @@ Driver::Driver(const DriverOptions& options)
       graphics_(std::make_unique<Graphics>()),
       recorder_(options.console),
       paths_(pathsFor(options, scratch_)),
-      lock_(takeFolder(paths_)),
-      app_({graphics_->font, recorder_, recorder_}, paths_, options.screen, options.seed, &lock_,
-           options.startSaves) {
+      app_({graphics_->font, recorder_, recorder_}, paths_, options.screen, options.seed,
+           takeFolder(paths_), options.startSaves) {
   startUp(app_);
 }
 

@@ -32,8 +32,8 @@ struct DriverOptions {
 /// The whole game without a window, on its own clock, played as a player's fingers play it.
 /// Positions are content coordinates. Whatever cannot be done throws a std::runtime_error.
 ///
-/// Its only thread is the saves', which runs only while a save waits: a process whose saves have
-/// been flushed may fork to try several futures of one game.
+/// Its only thread is the saves', which runs only while a save waits: a process may fork to try
+/// several futures of one game once its saves have settled, unless a try of them has stalled.
 class Driver {
  public:
   /// How many ticks the driver waits for something before it gives up.
@@ -111,7 +111,6 @@ class Driver {
   std::unique_ptr<Graphics> graphics_;
   Recorder recorder_;
   const Paths paths_;
-  FolderLock lock_;
   App app_;
   std::map<int, Vec2> fingers_;  ///< Where each was last.
 };
