@@ -70,8 +70,7 @@ fs::path watchedOf(const fs::path& folder) {
 
 }  // namespace
 
-FolderLock::FolderLock(fs::path folder)
-    : folder_(std::move(folder)), watched_(watchedOf(folder_)) {
+FolderLock::FolderLock(fs::path folder) : folder_(std::move(folder)), watched_(watchedOf(folder_)) {
   watcher_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   // A folder that cannot be made is told when the saves fail; a link to one is refused, since
   // what it names cannot be locked.

@@ -54,7 +54,7 @@ struct SaveWriter::Core : std::enable_shared_from_this<Core> {
     std::optional<std::uint64_t> read;    ///< Its rows are wanted, since the work of that number.
     std::optional<std::uint64_t> review;  ///< To be brought back to `stored` if it changed behind.
     std::deque<Keep> keeps;               ///< In order; each is kept before the next.
-    std::optional<Rows> stored;  ///< What it held after the last try that read or kept it.
+    std::optional<Rows> stored;           ///< What it held after the last try that read or kept it.
     /// While a try of it is under way: since when, and whether that try has been left behind.
     std::optional<Clock::time_point> tryingSince;
     bool stalled = false;
@@ -111,12 +111,12 @@ struct SaveWriter::Core : std::enable_shared_from_this<Core> {
 
   std::mutex mutex;
   std::condition_variable changed;
-  std::thread worker;  ///< The thread that works now, or last did.
+  std::thread worker;         ///< The thread that works now, or last did.
   std::uint64_t workers = 0;  ///< Threads started so far; the last of them is the one that works.
   bool threadless = false;
   bool ended = false;
-  bool running = false;   ///< The thread that works has not yet decided to stop.
-  bool stopping = false;  ///< It is to stop rather than wait for its next try.
+  bool running = false;                    ///< The thread that works has not yet decided to stop.
+  bool stopping = false;                   ///< It is to stop rather than wait for its next try.
   std::optional<Clock::time_point> endBy;  ///< During the last pass: when it gives up.
   std::uint64_t made = 0;                  ///< Work given so far.
   std::deque<Entry> entries;               ///< In the order first asked for; none is removed.
@@ -450,10 +450,10 @@ void SaveWriter::Core::settleOutcome(Entry& entry, const FileWork& work, Tried t
     entry.review.reset();
     if (outcome.result != FileOutcome::Result::done) {
       // The last rows are where they were; nothing of the game's waits on this.
-      news.push_back({.kind = SaveNews::Kind::log,
-                      .line = fmt::format("{}: it could not be read again: {}", where,
-                                          outcome.why.empty() ? "another program holds it"
-                                                              : outcome.why)});
+      news.push_back(
+          {.kind = SaveNews::Kind::log,
+           .line = fmt::format("{}: it could not be read again: {}", where,
+                               outcome.why.empty() ? "another program holds it" : outcome.why)});
       for (SaveNews& told : outcome.news) news.push_back(std::move(told));
       return;
     }

@@ -63,8 +63,7 @@ void play(const Options& options, const std::function<void(App&)>& start) {
   if (!options.size.empty()) window.size = {options.size[0], options.size[1]};
 
   engine::Desktop desktop(window, paths.assets, std::string(fontFamily));
-  App app(desktop.platform(), paths, desktop.screenSize(), std::random_device()(),
-          std::move(lock));
+  App app(desktop.platform(), paths, desktop.screenSize(), std::random_device()(), std::move(lock));
   start(app);
   desktop.run(app.stage);
   tellWhatIsLost(app, desktop);

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "tests/game_at.h"
 #include "tests/prepared_save.h"
+#include "tests/saves/stalled_disk.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/report.h"
 
@@ -29,8 +31,8 @@ TEST(StaysTold, AFileThatMayNotBeWrittenIsToldWithEachWinThatItCannotKeep) {
     const char* name;
     bool fromTheLaunch;
   };
-  for (const Case& trouble : {Case{"made read-only while playing", false},
-                              Case{"read-only from the launch", true}}) {
+  for (const Case& trouble :
+       {Case{"made read-only while playing", false}, Case{"read-only from the launch", true}}) {
     SCOPED_TRACE(trouble.name);
     PreparedSave save;
     const fs::path world1 = save.path() / "world1.db";
@@ -90,6 +92,29 @@ TEST(StaysTold, AFilePutBackBehindTheGameGetsItsWinsBackAtTheEnd) {
     EXPECT_EQ(cups.at(2), Cup::gold);
     EXPECT_EQ(cups.at(3), Cup::open);
   }
+}
+
+TEST(StaysTold, AFileThatNeverOpensHoldsUpNeitherTheLaunchNorTheQuit) {
+  using Clock = std::chrono::steady_clock;
+  using namespace std::chrono_literals;
+  PreparedSave save;
+  const StalledDisk disk("/world1.db");
+  const Clock::time_point launched = Clock::now();
+  GameAt game("menu", save);
+  EXPECT_LT(Clock::now() - launched, 10s);
+  EXPECT_EQ(noticeOf(game), game.app().translate(Txt::txtSaveStalled));
+  EXPECT_THAT(detailOf(game), HasSubstr("world1.db"));
+  game.open("levels", "1");
+  EXPECT_EQ(game.countShown("lock"), levelsPerWorld);  // known as nothing until it answers
+
+  game.open("level_1_1");
+  EXPECT_EQ(playLevel(game), Cup::gold);
+  const Clock::time_point quit = Clock::now();
+  const std::string lost = game.app().endSaves();
+  EXPECT_LT(Clock::now() - quit, 5s);
+  EXPECT_THAT(lost, HasSubstr("world1.db"));
+  EXPECT_EQ(save.stored(Setting::FIRST), 1);  // what the other files hold is kept
+  EXPECT_EQ(disk.stalled(), 1);
 }
 
 }  // namespace

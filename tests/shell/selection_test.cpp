@@ -9,11 +9,12 @@ TEST(Carousel, OpensOnTheHighestOpenWorld) {
   const PreparedSave save;
   const char* captions[] = {"Forest", "Desert", "Swamp", "Volcano"};
   for (int world = 1; world <= 4; ++world) {
+    // Between launches: a game brings back what another program changes while it runs.
+    if (world > 1) save.set(worldStatus(world - 1), 1);
     GameAt game("worlds", save);
     EXPECT_EQ(game.centreOf("world" + std::to_string(world)).x, CENTRE.x);
     EXPECT_EQ(game.textOf("textCaptionWorld"), captions[world - 1]);
     EXPECT_EQ(game.countShown("lock"), 4 - world);
-    save.set(worldStatus(world), 1);
   }
 }
 
