@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/desktop/end_signals.h"
@@ -155,10 +156,11 @@ TEST(EndSignals, OneThatComesWhileTheBoxOfTheEndStandsEndsTheGameAtOnce) {
 /// The driver, reading its script from a pipe that the test writes.
 class DriverProcess {
  public:
-  explicit DriverProcess(const std::filesystem::path& documents)
+  /// `before` comes before the command, as `env` with what it is to change.
+  explicit DriverProcess(const std::filesystem::path& documents, const std::string& before = {})
       : script_(makePipe(directory_.path() / "script")),
-        process_(fmt::format("'{}' --documents '{}' '{}' 2>&1", PELLMIRE_DRIVER, documents.string(),
-                             script_.string())),
+        process_(fmt::format("{}'{}' --documents '{}' '{}' 2>&1", before, PELLMIRE_DRIVER,
+                             documents.string(), script_.string())),
         input_(script_) {}
 
   Process& process() { return process_; }
@@ -168,6 +170,8 @@ class DriverProcess {
     input_ << commands << "state\n" << std::flush;
     readUntil(process_, [](const std::string& line) { return line.starts_with("{\"tick\""); });
   }
+  /// Ends the script, which ends the driver as a quit ends the game.
+  void close() { input_.close(); }
 
  private:
   static std::filesystem::path makePipe(const std::filesystem::path& path) {
@@ -210,6 +214,61 @@ TEST(EndSignals, EndTheDriverAfterTheLastTry) {
       EXPECT_EQ(save.stored(Setting::SOUND), 1);
     }
   }
+}
+
+/// A course played to its end by its replay.
+std::string courseWon() {
+  std::ifstream replay(std::filesystem::path(PELLMIRE_REPLAYS) / "runner_1_1.drive");
+  return (std::ostringstream() << replay.rdbuf()).str();
+}
+
+TEST(HangingFiles, HoldUpNeitherTheLaunchNorTheEnd) {
+  enum class Hang { pipeAtTheJournal, openThatNeverReturns };
+  for (const Hang hang : {Hang::pipeAtTheJournal, Hang::openThatNeverReturns}) {
+    for (const std::optional<int> signal : {std::optional<int>(), std::optional(SIGTERM)}) {
+      SCOPED_TRACE(fmt::format("{}, {}", hang == Hang::pipeAtTheJournal ? "a pipe" : "a stall",
+                               signal ? "terminated" : "quit"));
+      const PreparedSave save;
+      std::string before;
+      if (hang == Hang::pipeAtTheJournal) {
+        ASSERT_EQ(mkfifo((save.path() / "world1.db-journal").c_str(), 0600), 0);
+      } else {
+        before = fmt::format(
+            "env LD_PRELOAD='{}' PELLMIRE_STALL_OPEN=/world1.db "
+            "ASAN_OPTIONS=verify_asan_link_order=0 ",
+            PELLMIRE_STALLED_OPEN);
+      }
+      const auto launched = std::chrono::steady_clock::now();
+      DriverProcess driver(save.path(), before);
+      driver.send("open menu\n");
+      EXPECT_LT(std::chrono::steady_clock::now() - launched, 10s);
+      driver.send(courseWon());
+
+      const auto ending = std::chrono::steady_clock::now();
+      if (signal) {
+        driver.process().signal(*signal);
+      } else {
+        driver.send("quit\n");
+        driver.close();
+      }
+      EXPECT_EQ(endOf(driver.process()), signal ? 128 + *signal : 0);
+      EXPECT_LT(std::chrono::steady_clock::now() - ending, 5s);
+      EXPECT_EQ(save.saved.stars().at("1_1"), 3);
+    }
+  }
+}
+
+TEST(HangingFiles, ARelativeFolderStaysWhereItWasWhenTheWorkingDirectoryGoes) {
+  const TemporaryDirectory root;
+  const std::filesystem::path working = root.path() / "working";
+  std::filesystem::create_directory(working);
+  DriverProcess driver("../saves", fmt::format("env -C '{}' ", working.string()));
+  driver.send("open menu\n");
+  std::filesystem::remove(working);
+  driver.send(courseWon());
+  driver.close();
+  EXPECT_EQ(endOf(driver.process()), 0);
+  EXPECT_EQ(FreshState(root.path() / "saves").stars().at("1_1"), 3);
 }
 
 }  // namespace
