@@ -38,7 +38,7 @@ class DatabaseError : public std::runtime_error {
 inline constexpr std::array<std::string_view, 3> besideNames{"-journal", "-wal", "-shm"};
 
 /// What stands at the path, if it is there and is not a regular file: "a link", "a folder", "a
-/// pipe" or "not a file". A link is not followed.
+/// pipe", "a socket" or "a device". A link is not followed.
 std::optional<std::string> notAFile(const std::filesystem::path& path);
 
 /// One open SQLite file. Every failure throws a DatabaseError.

@@ -125,6 +125,13 @@ TEST(KeepFile, WhatStandsAtTheNameAndIsNotTheGamesIsSetAsideAsItStandsAndTheWinK
        [](const fs::path& file, const fs::path&) { makeOthers(file); },
        Case::Aside::nothing,
        {}},
+      {"the game's table named in other case",
+       [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         Database(file).run("CREATE TABLE SCORES (level integer PRIMARY KEY, SCORE INTEGER)");
+       },
+       Case::Aside::nothing,
+       {SaveTrouble::restored}},
       {"an empty database",
        [](const fs::path& file, const fs::path&) {
          fs::remove(file);
