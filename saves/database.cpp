@@ -1,6 +1,7 @@
 #include "saves/database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,6 +9,8 @@
 
 namespace pellmire {
 namespace {
+
+namespace fs = std::filesystem;
 
 int bindValue(sqlite3_stmt* statement, int index, int number) {
   return sqlite3_bind_int(statement, index, number);
@@ -36,7 +39,26 @@ Failure failureOf(sqlite3* connection, int result) {
   }
 }
 
+/// The file's absolute path with the links on the way to its folder followed, so that a link at
+/// the file's own name is the only one left for the library to refuse.
+fs::path withFolderFollowed(const fs::path& file) {
+  const fs::path path = fs::absolute(file);
+  std::error_code failed;
+  const fs::path folder = fs::weakly_canonical(path.parent_path(), failed);
+  return failed ? path : folder / path.filename();
+}
+
 }  // namespace
+
+std::optional<std::string> notAFile(const fs::path& path) {
+  struct stat found {};
+  if (::lstat(path.c_str(), &found) != 0 || S_ISREG(found.st_mode)) return std::nullopt;
+  if (S_ISLNK(found.st_mode)) return "a link";
+  if (S_ISDIR(found.st_mode)) return "a folder";
+  if (S_ISFIFO(found.st_mode)) return "a pipe";
+  if (S_ISSOCK(found.st_mode)) return "a socket";
+  return "a device";
+}
 
 int Database::Row::number(int column) const {
   const sqlite3_int64 value = sqlite3_column_int64(&statement_, column);
@@ -50,15 +72,30 @@ std::string Database::Row::text(int column) const {
 
 Database::Database(const std::filesystem::path& file, Access access, int lockWait)
     : connection_(nullptr, sqlite3_close) {
+  const fs::path path = withFolderFollowed(file);
+  if (const std::optional<std::string> found = notAFile(path)) {
+    throw DatabaseError(Failure::damaged, "it is " + *found);
+  }
+  for (const std::string_view beside : besideNames) {
+    const fs::path besideFile = path.string() + std::string(beside);
+    if (const std::optional<std::string> found = notAFile(besideFile)) {
+      throw DatabaseError(Failure::other, besideFile.string() + " is " + *found);
+    }
+  }
   sqlite3* connection = nullptr;
-  const int flags = access == Access::readOnly ? SQLITE_OPEN_READONLY
-                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int result =
-      sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &connection, flags, nullptr);
+  const int flags = (access == Access::readOnly ? SQLITE_OPEN_READONLY
+                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                    SQLITE_OPEN_NOFOLLOW;
+  const int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   check(result);
   sqlite3_extended_result_codes(connection, 1);
   sqlite3_busy_timeout(connection, lockWait);
+}
+
+std::size_t Database::longestPath() {
+  const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  return files ? static_cast<std::size_t>(files->mxPathname) : 0;
 }
 
 bool Database::readOnly() const { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
@@ -82,11 +119,27 @@ void Database::run(std::string_view sql, std::initializer_list<Value> values,
   check(result);
 }
 
+Database::Transaction::Transaction(Database& database, Intent intent) : database_(database) {
+  database_.run(intent == Intent::write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+Database::Transaction::~Transaction() {
+  // A failure such as a full disk may have rolled it back already.
+  sqlite3* connection = database_.connection_.get();
+  if (open_ && sqlite3_get_autocommit(connection) == 0) {
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+void Database::Transaction::commit() {
+  database_.run("COMMIT");
+  open_ = false;
+}
+
 void Database::transaction(const std::function<void()>& work, Intent intent) {
-  // After a throw nothing is committed: closing the file rolls the transaction back.
-  run(intent == Intent::write ? "BEGIN IMMEDIATE" : "BEGIN");
+  Transaction transaction(*this, intent);
   work();
-  run("COMMIT");
+  transaction.commit();
 }
 
 void Database::check(int result) const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +34,13 @@ class DatabaseError : public std::runtime_error {
   Failure failure;
 };
 
+/// What the library keeps beside a database, under the database's name with these added.
+inline constexpr std::array<std::string_view, 3> besideNames{"-journal", "-wal", "-shm"};
+
+/// What stands at the path, if it is there and is not a regular file: "a link", "a folder", "a
+/// pipe", "a socket" or "a device". A link is not followed.
+std::optional<std::string> notAFile(const std::filesystem::path& path);
+
 /// One open SQLite file. Every failure throws a DatabaseError.
 class Database {
  public:
@@ -54,9 +64,15 @@ class Database {
   enum class Access { readWrite, readOnly };
 
   /// Opening a file that is not there creates it, unless it is opened read-only. A statement
-  /// waits up to `lockWait` for another program's lock.
+  /// waits up to `lockWait` for another program's lock. Only regular files are opened: a link at
+  /// the file's name is not followed (the folders on the way are), and the file, or anything
+  /// beside it under one of `besideNames`, that is not a regular file is refused before the
+  /// library looks at it, since a pipe there would keep it waiting for good.
   explicit Database(const std::filesystem::path& file, Access access = Access::readWrite,
                     int lockWait = lockWaitMilliseconds);
+
+  /// The longest path by which the library opens a file.
+  static std::size_t longestPath();
 
   /// Whether writes will be refused: the file, or the version that wrote it, forbids them. Known
   /// once the file has been read.
@@ -71,6 +87,22 @@ class Database {
   /// What a transaction mostly does: one that writes takes the file's lock at once, so that it
   /// waits for other programs before it starts rather than fail halfway.
   enum class Intent { read, write };
+
+  /// A transaction begun, which rolls back when it is left without a commit, as by a throw.
+  class Transaction {
+   public:
+    Transaction(Database& database, Intent intent);
+    ~Transaction();
+
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+   private:
+    Database& database_;
+    bool open_ = true;
+  };
 
   /// All of the work's writes or none.
   void transaction(const std::function<void()>& work, Intent intent = Intent::write);

@@ -1,15 +1,12 @@
 #include "saves/keep_file.h"
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <ctime>
 
@@ -20,15 +17,6 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The longest path by which the database library opens a file.
-constexpr std::size_t longestDatabasePath = 512;
-
-/// As SQL compares names: regardless of case.
-bool sameWord(std::string_view a, std::string_view b) {
-  const auto lower = [](unsigned char c) { return std::tolower(c); };
-  return std::ranges::equal(a, b, {}, lower, lower);
-}
 
 [[noreturn]] void refuse(const std::string& why) { throw DatabaseError(Failure::damaged, why); }
 
@@ -42,8 +30,9 @@ std::string createStatement(const Table& table) {
 }
 
 /// Makes sure that the game's statements can use the file: it is whole, holds nothing that acts
-/// behind them, and holds the table with every column that they name, or not at all, in which
-/// case the table is made. Columns of a later edition are let be.
+/// behind them, and holds the table with every column that they name, or no table at all, in
+/// which case the table is made. Columns and tables of a later edition are let be; a file with
+/// tables but not the game's is another program's, and is not written into.
 void adopt(Database& database, const Table& table) {
   database.run("PRAGMA quick_check", {}, [](const Database::Row& verdict) {
     if (verdict.text(0) != "ok") refuse("the database is damaged");
@@ -54,30 +43,36 @@ void adopt(Database& database, const Table& table) {
                                     found.text(1)));
                });
 
-  struct Stored {
-    std::string name, type;
-    bool key;
-  };
-  std::vector<Stored> stored;
-  database.run("SELECT name, type, pk FROM pragma_table_info(?)", {table.name},
-               [&](const Database::Row& column) {
-                 stored.push_back({column.text(0), column.text(1), column.number(2) != 0});
+  int columns = 0;
+  int keys = 0;
+  database.run("SELECT count(*), count(NULLIF(pk, 0)) FROM pragma_table_info(?)", {table.name},
+               [&](const Database::Row& counted) {
+                 columns = counted.number(0);
+                 keys = counted.number(1);
                });
-  if (stored.empty()) {
+  if (columns == 0) {
+    database.run("SELECT name FROM sqlite_master WHERE type = 'table' LIMIT 1", {},
+                 [&](const Database::Row& other) {
+                   refuse(fmt::format("it holds a table {} of another program's and no table {}",
+                                      other.text(0), table.name));
+                 });
     database.run(createStatement(table));
     return;
   }
   for (const Column& column : table.columns) {
-    const auto found = std::ranges::find_if(
-        stored, [&](const Stored& candidate) { return sameWord(candidate.name, column.name); });
-    if (found == stored.end() || !sameWord(found->type, column.type) || found->key != column.key) {
+    // SQL takes names and types regardless of case.
+    bool found = false;
+    database.run(
+        "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE AND "
+        "type = ?3 COLLATE NOCASE AND (pk != 0) = ?4",
+        {table.name, column.name, column.type, column.key ? 1 : 0},
+        [&](const Database::Row&) { found = true; });
+    if (!found) {
       refuse(fmt::format("its table {} has no column {} {}{}", table.name, column.name, column.type,
                          column.key ? " PRIMARY KEY" : ""));
     }
   }
-  if (std::ranges::count_if(stored, &Stored::key) != 1) {
-    refuse(fmt::format("its table {} has another key", table.name));
-  }
+  if (keys != 1) refuse(fmt::format("its table {} has another key", table.name));
 }
 
 Rows readRows(Database& database, const Table& table) {
@@ -124,24 +119,9 @@ Rows store(Database& database, const Table& table, const Rows& found, const Rows
   return now;
 }
 
-/// A folder, a link to nothing or anything else that is not a file, at a save's name.
-void refuseWhatIsNoFile(const fs::path& file) {
-  std::error_code ignored;  // then opening the file says why
-  const fs::file_status entry = fs::symlink_status(file, ignored);
-  if (!fs::exists(entry)) return;
-  const fs::file_status target = fs::status(file, ignored);
-  if (!fs::exists(target)) refuse("it is a link to nothing");
-  if (!fs::is_regular_file(target)) refuse("it is not a file");
-}
-
 /// "20261229-1803", the local time to the minute.
 std::string timeStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::array<char, 32> text{};
-  std::strftime(text.data(), text.size(), "%Y%m%d-%H%M", &local);
-  return text.data();
+  return fmt::format("{:%Y%m%d-%H%M}", fmt::localtime(std::time(nullptr)));
 }
 
 SaveTrouble troubleOfErrno(int error, const fs::path& folder) {
@@ -174,44 +154,79 @@ void tell(FileOutcome& outcome, const std::string& file, SaveTrouble trouble, co
   outcome.news.push_back({.kind = SaveNews::Kind::log, .line = std::move(line)});
 }
 
-/// Moves what is at the file's name aside; false, with the outcome's trouble, if it cannot be.
-bool setAside(const fs::path& folder, const FileWork& work, const std::string& why,
-              FileOutcome& outcome) {
-  const fs::path path = folder / work.file;
-  const std::string name = fmt::format("{}.damaged-{}", work.file, timeStamp());
+bool standsThere(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// Moves what stands at the name in the folder aside, itself and not what a link names, under a
+/// name that says so and when: its new path, or nothing, with the outcome's trouble, if it cannot
+/// be moved.
+std::optional<fs::path> moveAside(const fs::path& folder, const std::string& name,
+                                  FileOutcome& outcome) {
+  const std::string base = fmt::format("{}.damaged-{}", name, timeStamp());
+  fs::path aside = folder / base;
+  for (int copy = 2; standsThere(aside); ++copy) aside = folder / fmt::format("{}-{}", base, copy);
   std::error_code failed;
-  fs::path aside = folder / name;
-  for (int copy = 2; fs::exists(fs::symlink_status(aside, failed)); ++copy) {
-    aside = folder / fmt::format("{}-{}", name, copy);
-  }
-  fs::rename(path, aside, failed);
+  fs::rename(folder / name, aside, failed);
   if (failed) {
     outcome.trouble = SaveTrouble::cannotSetAside;
     outcome.why += ", and it cannot be set aside: " + failed.message();
-    return false;
+    return std::nullopt;
   }
+  return aside;
+}
+
+/// Moves what is at the file's name aside; false, with the outcome's trouble, if it cannot be.
+/// `kept` tells whether the fresh file gets what the game knew.
+bool setAside(const fs::path& folder, const std::string& file, const std::string& why, bool kept,
+              FileOutcome& outcome) {
+  const fs::path path = folder / file;
+  const std::optional<fs::path> aside = moveAside(folder, file, outcome);
+  if (!aside) return false;
   // A journal left beside the file belongs to it, and would spoil the fresh one.
-  const fs::path journal = path.string() + "-journal";
-  if (fs::exists(journal, failed)) fs::rename(journal, aside.string() + "-journal", failed);
-  // What the game knew goes into the fresh file by this same try.
-  const bool kept = work.stored.has_value() || work.rows.has_value();
-  tell(outcome, work.file, kept ? SaveTrouble::keptAside : SaveTrouble::setAside, aside,
+  for (const std::string_view beside : besideNames) {
+    const fs::path along = path.string() + std::string(beside);
+    std::error_code failed;
+    if (standsThere(along)) fs::rename(along, aside->string() + std::string(beside), failed);
+  }
+  tell(outcome, file, kept ? SaveTrouble::keptAside : SaveTrouble::setAside, *aside,
        fmt::format("{}: {}; set aside as {}, and begun afresh{}", path.string(), why,
-                   aside.string(), kept ? " with all that the game knew" : ""));
+                   aside->string(), kept ? " with all that the game knew" : ""));
+  return true;
+}
+
+/// Moves aside what stands beside the file under one of the library's names for it and is not a
+/// regular file: the library would wait for good to read a pipe there, and write through a link.
+/// The file itself is kept. False, with the outcome's trouble, if one cannot be moved.
+bool setAsideWhatIsBeside(const fs::path& folder, const std::string& file, FileOutcome& outcome) {
+  for (const std::string_view beside : besideNames) {
+    const std::string name = file + std::string(beside);
+    const fs::path path = folder / name;
+    const std::optional<std::string> found = notAFile(path);
+    if (!found) continue;
+    outcome.why = fmt::format("{} is {}", path.string(), *found);
+    const std::optional<fs::path> aside = moveAside(folder, name, outcome);
+    if (!aside) return false;
+    outcome.why.clear();
+    tell(outcome, file, SaveTrouble::keptAside, *aside,
+         fmt::format("{}: it is {}; set aside as {}, and {} kept as it was", path.string(), *found,
+                     aside->string(), (folder / file).string()));
+  }
   return true;
 }
 
 FileOutcome tryDatabase(const fs::path& folder, const FileWork& work) {
   const fs::path path = folder / work.file;
   FileOutcome outcome{.where = path};
-  if (fs::absolute(path).string().size() > longestDatabasePath) {
+  if (fs::absolute(path).string().size() > Database::longestPath()) {
     outcome.trouble = SaveTrouble::tooLong;
-    outcome.why = fmt::format("its path is longer than {} characters", longestDatabasePath);
+    outcome.why = fmt::format("its path is longer than {} characters", Database::longestPath());
     return outcome;
   }
+  if (!setAsideWhatIsBeside(folder, work.file, outcome)) return outcome;
   for (bool firstTry = true;; firstTry = false) {
     try {
-      refuseWhatIsNoFile(path);
       Database database(path, Database::Access::readWrite, 0);
       bool changedBehind = false;
       database.transaction(
@@ -238,7 +253,9 @@ FileOutcome tryDatabase(const fs::path& folder, const FileWork& work) {
     } catch (const DatabaseError& error) {
       outcome.why = error.what();
       if (error.failure == Failure::damaged && firstTry) {
-        if (!setAside(folder, work, error.what(), outcome)) return outcome;
+        // What the game knew goes into the fresh file by this same try.
+        const bool kept = work.stored.has_value() || work.rows.has_value();
+        if (!setAside(folder, work.file, error.what(), kept, outcome)) return outcome;
         continue;
       }
       outcome.result = error.failure == Failure::locked ? FileOutcome::Result::held
@@ -253,15 +270,27 @@ FileOutcome tryDatabase(const fs::path& folder, const FileWork& work) {
 FileOutcome tryMarker(const fs::path& folder, const FileWork& work) {
   const fs::path path = folder / work.file;
   FileOutcome outcome{.where = path};
-  const bool wanted = work.rows && work.rows->contains(std::string(markerRow)) &&
-                      work.rows->at(std::string(markerRow)) == 1;
+  bool wanted = work.rows && work.rows->contains(std::string(markerRow)) &&
+                work.rows->at(std::string(markerRow)) == 1;
   struct stat found {};
-  bool there = ::stat(path.c_str(), &found) == 0;
+  bool there = ::lstat(path.c_str(), &found) == 0;
+  if (there && S_ISLNK(found.st_mode)) {
+    // Made through the link, the marker would be made outside the folder. A link to what is there
+    // was taken as the marker, and a marker of the folder's own takes its place.
+    const bool made = ::stat(path.c_str(), &found) == 0;
+    outcome.why = "it is a link";
+    if (!setAside(folder, work.file, outcome.why, made || wanted, outcome)) return outcome;
+    outcome.why.clear();
+    there = false;
+    wanted = wanted || made;
+  }
   if (wanted && !there) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-      outcome.trouble = troubleOfErrno(errno, folder);
-      outcome.why = std::strerror(errno);
+      const int error = errno;  // which the calls below may change
+      outcome.trouble = troubleOfErrno(error, folder);
+      outcome.why = std::strerror(error);
       return outcome;
     }
     ::close(descriptor);
@@ -297,12 +326,13 @@ std::optional<SaveTrouble> folderTrouble(const fs::path& folder) {
   if (const std::optional<SaveTrouble> unmade = makeFolder(folder)) return unmade;
   const fs::path probe = folder / fmt::format(".write-test-{}", getpid());
   const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int error = errno;
   if (descriptor >= 0) {
     ::close(descriptor);
     ::unlink(probe.c_str());
     return std::nullopt;
   }
-  switch (errno) {
+  switch (error) {
     case EEXIST: return std::nullopt;
     case ENOTDIR: return SaveTrouble::notFolder;
     case ENOSPC:

@@ -1,10 +1,15 @@
 #include "saves/keep_file.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
 
 #include "saves/database.h"
 #include "tools/driver/temporary_directory.h"
@@ -38,6 +43,177 @@ std::vector<SaveTrouble> toldOf(const FileOutcome& outcome) {
     if (news.kind == SaveNews::Kind::trouble) told.push_back(news.trouble);
   }
   return told;
+}
+
+std::string contentsOf(const fs::path& file) {
+  return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+/// What the game has set aside under the name.
+std::vector<fs::path> setAside(const fs::path& folder, const std::string& name) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(name + ".damaged-")) {
+      found.push_back(entry.path());
+    }
+  }
+  return found;
+}
+
+/// A database of another program's, with a table of its own.
+void makeOthers(const fs::path& file) {
+  Database other(file);
+  other.run("CREATE TABLE notes (id INTEGER PRIMARY KEY, note text)");
+  other.run("INSERT INTO notes (note) VALUES ('mine')");
+}
+
+/// A folder whose file has been kept with `won`.
+struct KeptFolder {
+  KeptFolder() {
+    EXPECT_EQ(tryFile(path(), {.file = "scores.db", .table = &scores, .rows = won}).rows, won);
+  }
+  const fs::path& path() const { return folder.path(); }
+  /// The next win, by one try.
+  FileOutcome keepBetter() const {
+    return tryFile(path(), {.file = "scores.db", .table = &scores, .rows = better, .stored = won});
+  }
+
+  const TemporaryDirectory folder;
+  const TemporaryDirectory outside;  ///< Another program's folder, or another game's.
+};
+
+TEST(KeepFile, WhatStandsAtTheNameAndIsNotTheGamesIsSetAsideAsItStandsAndTheWinKept) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file, const fs::path& outside)> cause;
+    /// Whether a link, something else or nothing is set aside.
+    enum class Aside { link, file, nothing } aside;
+    std::vector<SaveTrouble> told;
+  };
+  const auto linkTo = [](const fs::path& file, const fs::path& target) {
+    fs::remove(file);
+    fs::create_symlink(target, file);
+  };
+  const Case cases[] = {
+      {"a link to another program's database",
+       [&](const fs::path& file, const fs::path& outside) {
+         makeOthers(outside / "other.db");
+         linkTo(file, outside / "other.db");
+       },
+       Case::Aside::link,
+       {SaveTrouble::keptAside}},
+      {"a link to another game's file",
+       [&](const fs::path& file, const fs::path& outside) {
+         ASSERT_EQ(tryFile(outside, {.file = "scores.db", .table = &scores, .rows = won}).result,
+                   Result::done);
+         linkTo(file, outside / "scores.db");
+       },
+       Case::Aside::link,
+       {SaveTrouble::keptAside}},
+      {"a link to nothing outside",
+       [&](const fs::path& file, const fs::path& outside) { linkTo(file, outside / "none.db"); },
+       Case::Aside::link,
+       {SaveTrouble::keptAside}},
+      {"another program's database",
+       [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         makeOthers(file);
+       },
+       Case::Aside::file,
+       {SaveTrouble::keptAside}},
+      {"the game's table and another",
+       [](const fs::path& file, const fs::path&) { makeOthers(file); },
+       Case::Aside::nothing,
+       {}},
+      {"the game's table named in other case",
+       [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         Database(file).run("CREATE TABLE SCORES (level integer PRIMARY KEY, SCORE INTEGER)");
+       },
+       Case::Aside::nothing,
+       {SaveTrouble::restored}},
+      {"an empty database",
+       [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         Database(file).run("PRAGMA user_version = 7");
+       },
+       Case::Aside::nothing,
+       {SaveTrouble::restored}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const KeptFolder folder;
+    const fs::path file = folder.path() / "scores.db";
+    each.cause(file, folder.outside.path());
+    const bool wasThere = fs::exists(file);
+    const std::string before = contentsOf(file);  // through a link
+
+    const FileOutcome kept = folder.keepBetter();
+    ASSERT_EQ(kept.result, Result::done) << kept.why;
+    EXPECT_EQ(kept.rows, better);
+    EXPECT_EQ(toldOf(kept), each.told);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(tryFile(folder.path(), {.file = "scores.db", .table = &scores}).rows, better);
+
+    const std::vector<fs::path> aside = setAside(folder.path(), "scores.db");
+    if (each.aside == Case::Aside::nothing) {
+      EXPECT_THAT(aside, testing::IsEmpty());
+      continue;
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::is_symlink(aside[0]), each.aside == Case::Aside::link);
+    // What it was, or what it named, is as it was; nothing is made where a link named nothing.
+    EXPECT_EQ(fs::exists(aside[0]), wasThere);
+    EXPECT_TRUE(contentsOf(aside[0]) == before);
+    EXPECT_EQ(kept.news.at(0).where, aside[0]);
+  }
+}
+
+TEST(KeepFile, WhatStandsBesideTheFileAndIsNotAFileIsSetAsideAndTheFileKept) {
+  enum class Kind { pipe, folder, link, linkToNothing };
+  struct Case {
+    const char* beside;
+    Kind kind;
+    const char* told;  ///< What the log calls it.
+  };
+  const Case cases[] = {
+      {"-journal", Kind::pipe, "a pipe"}, {"-journal", Kind::folder, "a folder"},
+      {"-journal", Kind::link, "a link"}, {"-journal", Kind::linkToNothing, "a link"},
+      {"-wal", Kind::pipe, "a pipe"},     {"-wal", Kind::folder, "a folder"},
+      {"-wal", Kind::link, "a link"},     {"-wal", Kind::linkToNothing, "a link"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", each.beside, each.told));
+    const KeptFolder folder;
+    const std::string name = std::string("scores.db") + each.beside;
+    const fs::path path = folder.path() / name;
+    const fs::path target = folder.outside.path() / "journal";
+    switch (each.kind) {
+      case Kind::pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
+      case Kind::folder: fs::create_directory(path); break;
+      case Kind::link:
+        std::ofstream(target) << "another program's";
+        fs::create_symlink(target, path);
+        break;
+      case Kind::linkToNothing: fs::create_symlink(target, path); break;
+    }
+    const fs::file_type stood = fs::symlink_status(path).type();
+
+    const FileOutcome kept = folder.keepBetter();  // rather than wait for good on the pipe
+    ASSERT_EQ(kept.result, Result::done) << kept.why;
+    EXPECT_EQ(kept.rows, better);
+    EXPECT_EQ(toldOf(kept), std::vector{SaveTrouble::keptAside});
+    EXPECT_THAT(kept.news,
+                testing::Contains(testing::Field(
+                    &SaveNews::line, testing::HasSubstr("it is " + std::string(each.told)))));
+    const std::vector<fs::path> aside = setAside(folder.path(), name);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::symlink_status(aside[0]).type(), stood);
+    EXPECT_EQ(kept.news.at(0).where, aside[0]);
+    EXPECT_EQ(contentsOf(target), each.kind == Kind::link ? "another program's" : "");
+    EXPECT_FALSE(fs::exists(target) && each.kind == Kind::linkToNothing);
+    EXPECT_EQ(tryFile(folder.path(), {.file = "scores.db", .table = &scores}).rows, better);
+  }
 }
 
 TEST(KeepFile, OneTryBringsTheFileToWhatTheGameKnowsWhateverBefellIt) {
@@ -112,6 +288,56 @@ TEST(KeepFile, AMarkerIsOnlyEverMade) {
   EXPECT_EQ(tryFile(folder.path(), {.file = "vote", .rows = made}).rows, made);
   EXPECT_TRUE(fs::exists(folder.path() / "vote"));
   EXPECT_EQ(tryFile(folder.path(), {.file = "vote"}).rows, made);
+}
+
+TEST(KeepFile, AMarkerIsNeverMadeThroughALink) {
+  const Rows made{{std::string(markerRow), 1}};
+  const Rows unmade{{std::string(markerRow), 0}};
+  struct Case {
+    const char* name;
+    bool targetThere;
+    std::optional<Rows> wanted;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {"a link to nothing, made", false, made, made},
+      {"a link to nothing, read", false, std::nullopt, unmade},
+      {"a link to a file, read", true, std::nullopt, made},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const TemporaryDirectory folder;
+    const TemporaryDirectory outside;
+    const fs::path target = outside.path() / "vote";
+    if (each.targetThere) std::ofstream(target) << "another's";
+    fs::create_symlink(target, folder.path() / "vote");
+
+    const FileOutcome outcome = tryFile(folder.path(), {.file = "vote", .rows = each.wanted});
+    ASSERT_EQ(outcome.result, Result::done) << outcome.why;
+    EXPECT_EQ(outcome.rows, each.rows);
+    EXPECT_EQ(fs::exists(target), each.targetThere);
+    EXPECT_EQ(contentsOf(target), each.targetThere ? "another's" : "");
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(folder.path() / "vote")), each.rows == made);
+    EXPECT_EQ(setAside(folder.path(), "vote").size(), 1u);
+    EXPECT_EQ(tryFile(folder.path(), {.file = "vote"}).rows, each.rows);
+  }
+}
+
+TEST(KeepFile, ATransactionLeftByAThrowWritesNothingAndTheFileGoesOn) {
+  const TemporaryDirectory folder;
+  Database file(folder.path() / "scores.db");
+  file.run("CREATE TABLE scores (Level INTEGER PRIMARY KEY, Score integer)");
+  EXPECT_THROW(file.transaction([&] {
+    file.run("INSERT INTO scores VALUES (1, 3)");
+    throw std::runtime_error("a failure halfway");
+  }),
+               std::runtime_error);
+  // The same connection, still open, begins another.
+  file.transaction([&] { file.run("INSERT INTO scores VALUES (2, 1)"); });
+  std::vector<int> levels;
+  file.run("SELECT Level FROM scores", {},
+           [&](const Database::Row& row) { levels.push_back(row.number(0)); });
+  EXPECT_EQ(levels, std::vector{2});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "tests/arena.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/report.h"
+#include "tools/driver/temporary_directory.h"
 
 namespace pellmire {
 namespace {
@@ -118,6 +120,47 @@ TEST(SavedState, AnUnknownLanguageLeavesTheMirrorAsItWas) {
   save.set(Setting::LANGUAGE, 7);
   save.saved.load(mirrors);
   EXPECT_EQ(mirrors.language(), Language::RUS);
+}
+
+TEST(SavedState, APeekAtTheLanguageOpensOnlyRegularFilesAndReturnsAtOnce) {
+  namespace fs = std::filesystem;
+  enum class Stands { nothingOdd, pipe, pipeAtJournal, pipeAtWal, folderAtJournal, link };
+  struct Case {
+    Stands stands;
+    Language read;
+  };
+  const Case cases[] = {
+      {Stands::nothingOdd, Language::RUS},      {Stands::pipe, Language::ENG},
+      {Stands::pipeAtJournal, Language::ENG},   {Stands::pipeAtWal, Language::ENG},
+      {Stands::folderAtJournal, Language::ENG}, {Stands::link, Language::ENG},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.stands));
+    const PreparedSave save{{Setting::LANGUAGE, 1}};
+    const TemporaryDirectory outside;
+    const fs::path settings = save.path() / "settings.db";
+    switch (each.stands) {
+      case Stands::nothingOdd: break;
+      case Stands::pipe:
+        fs::remove(settings);
+        ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0);
+        break;
+      case Stands::pipeAtJournal:
+        ASSERT_EQ(mkfifo((settings.string() + "-journal").c_str(), 0644), 0);
+        break;
+      case Stands::pipeAtWal:
+        ASSERT_EQ(mkfifo((settings.string() + "-wal").c_str(), 0644), 0);
+        break;
+      case Stands::folderAtJournal: fs::create_directory(settings.string() + "-journal"); break;
+      case Stands::link:
+        fs::rename(settings, outside.path() / "settings.db");
+        fs::create_symlink(outside.path() / "settings.db", settings);
+        break;
+    }
+    Settings mirrors;
+    SavedState::peekLanguage(save.path(), mirrors);  // rather than wait for good on a pipe
+    EXPECT_EQ(mirrors.language(), each.read);
+  }
 }
 
 TEST(SavedState, AWriteThatFailsHalfwayLeavesNothingBehindAndIsTriedAgain) {

@@ -1,9 +1,12 @@
 // What the game knows is what the files hold once they can be written, whatever befalls them.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "tests/game_at.h"
@@ -59,6 +62,100 @@ TEST(WhatIsKnown, AFileEmptiedRemovedOrReplacedWhileTheGameRunsGetsEveryRowBack)
     EXPECT_EQ(stars.at("3_1"), 2);
     EXPECT_EQ(stars.at("5_1"), 0);
     EXPECT_THAT(told, ElementsAre(Told{SaveTrouble::restored, {runner}}));
+  }
+}
+
+std::string contentsOf(const fs::path& file) {
+  return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+TEST(WhatIsKnown, WhatStandsAtAWorldsNameOrBesideItAndIsNotTheGamesIsSetAsideAndTheWinKept) {
+  enum class Stands {
+    linkToAnotherProgram,
+    linkToAnotherGame,
+    anotherProgram,
+    pipeAtJournal,
+    pipeAtWal,
+    folderAtJournal,
+    linkAtJournal
+  };
+  struct Case {
+    Stands stands;
+    const char* name;  ///< What is set aside.
+    SaveTrouble told;
+  };
+  const Case cases[] = {
+      {Stands::linkToAnotherProgram, "world1.db", SaveTrouble::setAside},
+      {Stands::linkToAnotherGame, "world1.db", SaveTrouble::setAside},
+      {Stands::anotherProgram, "world1.db", SaveTrouble::setAside},
+      {Stands::pipeAtJournal, "world1.db-journal", SaveTrouble::keptAside},
+      {Stands::pipeAtWal, "world1.db-wal", SaveTrouble::keptAside},
+      {Stands::folderAtJournal, "world1.db-journal", SaveTrouble::keptAside},
+      {Stands::linkAtJournal, "world1.db-journal", SaveTrouble::keptAside},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.stands));
+    PreparedSave save;
+    save.setCups(1, "3");
+    const PreparedSave other;  // another game's folder, or another program's
+    other.setCups(1, "2");
+    const fs::path world = save.path() / "world1.db";
+    const fs::path journal = world.string() + "-journal";
+    const fs::path othersFile = other.path() / "notes.db";
+    const auto makeOthers = [](const fs::path& file) {
+      Database notes(file);
+      notes.run("CREATE TABLE notes (note text)");
+      notes.run("INSERT INTO notes VALUES ('mine')");
+    };
+    fs::path untouched = othersFile;  // what must keep its bytes
+    switch (each.stands) {
+      case Stands::linkToAnotherProgram:
+        makeOthers(othersFile);
+        fs::remove(world);
+        fs::create_symlink(othersFile, world);
+        break;
+      case Stands::linkToAnotherGame:
+        untouched = other.path() / "world1.db";
+        fs::remove(world);
+        fs::create_symlink(untouched, world);
+        break;
+      case Stands::anotherProgram:
+        fs::remove(world);
+        makeOthers(world);
+        untouched = world;
+        break;
+      case Stands::pipeAtJournal: ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0); break;
+      case Stands::pipeAtWal: ASSERT_EQ(mkfifo((world.string() + "-wal").c_str(), 0644), 0); break;
+      case Stands::folderAtJournal: fs::create_directory(journal); break;
+      case Stands::linkAtJournal:
+        std::ofstream(othersFile) << "another program's";
+        fs::create_symlink(othersFile, journal);
+        break;
+    }
+    const std::string before = contentsOf(untouched);
+
+    Driver game(save.options());
+    std::vector<Told> told;
+    listen(game, told);
+    game.open("menu");
+    game.app().saved.saveResult({.world = 1, .level = 2, .cup = Cup::gold});
+    ASSERT_TRUE(keptSoon(game.app().saved));
+
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(save.path())) {
+      if (entry.path().filename().string().starts_with(std::string(each.name) + ".damaged-")) {
+        aside.push_back(entry.path());
+      }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_THAT(told, ElementsAre(Told{each.told, {aside[0]}}));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(world)));
+    const std::map<int, Cup> cups = save.saved.cups(1);
+    // What a world set aside held is not the game's; what stood beside one was not its cups.
+    EXPECT_EQ(cups.at(1), each.told == SaveTrouble::setAside ? Cup::open : Cup::bronze);
+    EXPECT_EQ(cups.at(2), Cup::gold);
+    EXPECT_TRUE(contentsOf(untouched == world ? aside[0] : untouched) == before);
+    EXPECT_EQ(other.saved.cups(1).at(1), Cup::silver);
   }
 }
 
