@@ -8,7 +8,7 @@ from PIL import Image, ImageDraw
 
 import kit
 
-DRIVER = kit.ROOT / "build" / "pellmire-drive"
+DRIVER = kit.ROOT / "build-test" / "pellmire-drive"
 SCREEN = "1600x960"
 
 
@@ -67,7 +67,7 @@ def framed(image):
 
 def render():
     if not DRIVER.exists():
-        sys.exit("the screenshots need build/pellmire-drive: run ./test.sh first")
+        sys.exit("the screenshots need build-test/pellmire-drive: run ./test.sh first")
     for number, script in enumerate(scripts(), 1):
         with tempfile.NamedTemporaryFile(suffix=".png") as shot:
             commands = "\n".join(script + [f"shot {shot.name}"])

@@ -1,7 +1,7 @@
 // Prints the peak memory of the game from launch until the menu has stood for a while, with every
 // monster of this edition met and walking there, over that of an empty SDL window. It needs a
-// display: `xvfb-run -a build/pellmire-memory`. If the game did not reach the menu and stay there,
-// it says so and exits with 1, with no figure.
+// display: `xvfb-run -a build-test/pellmire-memory`. If the game did not reach the menu and stay
+// there, it says so and exits with 1, with no figure.
 
 #include <SDL.h>
 #include <fmt/core.h>

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/game/full_disk.h"
 #include "tests/prepared_save.h"
-#include "tests/saves/full_disk.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/report.h"
 

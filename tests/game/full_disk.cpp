@@ -1,4 +1,4 @@
-#include "tests/saves/full_disk.h"
+#include "tests/game/full_disk.h"
 
 #include <sqlite3.h>
 

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <fstream>
 
+#include "tests/game/stalled_disk.h"
 #include "tests/game_at.h"
 #include "tests/prepared_save.h"
-#include "tests/saves/stalled_disk.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/report.h"
 

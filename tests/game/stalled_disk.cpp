@@ -1,4 +1,4 @@
-#include "tests/saves/stalled_disk.h"
+#include "tests/game/stalled_disk.h"
 
 #include <sqlite3.h>
 
