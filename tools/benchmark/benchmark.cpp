@@ -201,6 +201,27 @@ void QuitWithAWorldOfResultsWaiting(State& state) {
   }
 }
 
+/// The reading again of every file that the game knows, which brings back any put back behind it:
+/// with 0, at the quit, where it comes before the last pass; with 1, what it costs the frame when
+/// the window goes to the background, where the reading is on the saves' thread.
+void ReviewEveryFile(State& state) {
+  for (auto _ : state) {
+    Driver game;
+    game.open("menu");
+    const auto start = std::chrono::steady_clock::now();
+    if (state.range(0) == 0) {
+      game.app().saved.end();
+    } else {
+      game.app().stage.suspend();
+      game.app().stage.resume();
+      game.app().stage.tick();
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    game.app().saved.settle();
+  }
+}
+
 BENCHMARK(TickInTheBusiestLevel)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(TickInTheSlowestCourse)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawListInTheBusiestLevel)->Unit(benchmark::kMicrosecond);
@@ -209,6 +230,12 @@ BENCHMARK(LoadTheSlowestScene)->UseManualTime()->Iterations(1)->Unit(benchmark::
 BENCHMARK(GrowthOver200Loads)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveALevelResult)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfASavePastAHeldFile)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReviewEveryFile)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(QuitWithAWorldOfResultsWaiting)
     ->Arg(0)
     ->Arg(1)
