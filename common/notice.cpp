@@ -262,6 +262,12 @@ std::optional<std::string> Notice::detail() const {
   return standing_->detail;
 }
 
+std::optional<Rect> Notice::area() const {
+  if (!standing_) return std::nullopt;
+  const Size size = layouts_[layout_].plate;
+  return window_->toScreen().around({-size.width / 2, -size.height / 2, size.width, size.height});
+}
+
 void Notice::stand(const Told& told) {
   standing_ = told;
   for (std::size_t at = 0; at < lineWidths.size(); ++at) {

@@ -76,6 +76,8 @@ class Notice {
   std::optional<std::string> text() const;
   /// Its detail as told, before any shortening.
   std::optional<std::string> detail() const;
+  /// Where its plate is on the screen.
+  std::optional<Rect> area() const;
 
  private:
   struct Told {

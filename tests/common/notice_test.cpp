@@ -286,6 +286,31 @@ Rect plateOf(Driver& game) {
   return plate.value();
 }
 
+TEST(Notice, TheDriversStateGivesWhereThePlateIsWhileANoticeStands) {
+  // Wider than the content, so that the screen's left edge is left of the content's.
+  Driver game({.screen = {1280, 720}});
+  game.open("achivments");
+  EXPECT_FALSE(describeState(game).contains("noticeRect"));
+  game.app().notice.show("disk full", "/a");
+  for (int tick = 0; tick < 20; ++tick) {
+    const Rect plate = plateOf(game);
+    const Json rect = describeState(game).at("noticeRect");
+    ASSERT_EQ(rect.size(), 4);
+    EXPECT_NEAR(rect[0].get<float>(), plate.left, 0.01f);
+    EXPECT_NEAR(rect[1].get<float>(), plate.top, 0.01f);
+    EXPECT_NEAR(rect[2].get<float>(), plate.right(), 0.01f);
+    EXPECT_NEAR(rect[3].get<float>(), plate.bottom(), 0.01f);
+    game.wait();
+  }
+  const Json caption = describe(game.find("caption"));
+  const Json rect = describeState(game).at("noticeRect");
+  EXPECT_TRUE(caption.at("screenY").get<float>() < rect[1].get<float>() ||
+              caption.at("screenX").get<float>() < rect[0].get<float>() ||
+              caption.at("screenX").get<float>() > rect[2].get<float>());
+  game.wait(300);
+  EXPECT_FALSE(describeState(game).contains("noticeRect"));
+}
+
 class NoticeOver : public testing::TestWithParam<Size> {};
 
 TEST_P(NoticeOver, EveryScreenAndWindowHidingNothingOfItAndHoldsTheLongestNoticeInTwoLines) {
