@@ -252,6 +252,11 @@ void Notice::show(std::string_view text, std::string_view detail) {
   }
 }
 
+bool Notice::has(std::string_view text) const {
+  return (standing_ && standing_->text == text) ||
+         std::ranges::find(waiting_, text, &Told::text) != waiting_.end();
+}
+
 std::optional<std::string> Notice::text() const {
   if (!standing_) return std::nullopt;
   return standing_->text;

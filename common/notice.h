@@ -72,6 +72,8 @@ class Notice {
   void show(std::string_view text, std::string_view detail);
   /// Takes back a notice that is no longer so, standing or waiting.
   void withdraw(std::string_view text);
+  /// Whether a notice of this text stands or waits.
+  bool has(std::string_view text) const;
   /// The text of the notice that stands.
   std::optional<std::string> text() const;
   /// Its detail as told, before any shortening.
