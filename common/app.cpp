@@ -93,7 +93,17 @@ void App::tell(SaveTrouble trouble, const std::vector<fs::path>& where) {
   // In the stored language, which the mirror takes only on the way to the menu.
   Settings stored = settings;
   saved.load(stored, {Setting::LANGUAGE});
-  notice.show(translate.in(stored.language(), troubleText(trouble)), detailOf(where));
+  const std::string text = translate.in(stored.language(), troubleText(trouble));
+  if (!isEvent(trouble)) {
+    notice.show(text, detailOf(where));
+    return;
+  }
+  std::vector<fs::path>& named = named_[text];
+  if (!notice.has(text)) named.clear();
+  for (const fs::path& path : where) {
+    if (std::ranges::count(named, path) == 0) named.push_back(path);
+  }
+  notice.show(text, detailOf(named));
 }
 
 void App::takeLateSettings() {

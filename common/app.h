@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,10 +81,14 @@ struct App {
   std::string endSaves();
 
  private:
-  /// Tells the player of a trouble of the saves, in the stored language.
+  /// Tells the player of a trouble of the saves, in the stored language. One that is told once
+  /// adds its files to those that its notice names while that stands or waits.
   void tell(SaveTrouble trouble, const std::vector<std::filesystem::path>& where);
   /// The stored settings have come after the screens were shown: they show them now.
   void takeLateSettings();
+
+  /// What each notice of a trouble told once names, by its text.
+  std::map<std::string, std::vector<std::filesystem::path>> named_;
 };
 
 }  // namespace pellmire

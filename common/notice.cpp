@@ -42,11 +42,27 @@ Rect grown(const Rect& area, float by) {
   return {area.left - by, area.top - by, area.width + 2 * by, area.height + 2 * by};
 }
 
+/// Where a node is on the screen. One that is turned is minded by all of the circle that it turns
+/// in, so that what spins or wobbles keeps still in the sights.
+Rect sightOf(const Node& node) {
+  const Transform place = node.toScreen();
+  const Rect area = node.area();
+  if (place.xAxis.y == 0 && place.yAxis.x == 0) return place.around(area);
+  const Vec2 centre = place(area.centre());
+  float radius = 0;
+  for (const Vec2 corner : {Vec2{area.left, area.top}, Vec2{area.right(), area.top}}) {
+    const Vec2 out = place(corner) - centre;
+    radius = std::max(radius, std::hypot(out.x, out.y));
+  }
+  return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+}
+
 /// What has a body is play, which moves too often to be minded. What is as wide as the content
 /// is a backdrop, or takes touches for the scene as a whole (the level, a window's backing, the
-/// carousel); one that covers most of it is the scene's picture. A low picture is minded as a
-/// button if the game names it (a cell of a grid) or it lies beside a button or a text (the
-/// figures of a counter, the plate under a caption).
+/// carousel); one that covers most of it is the scene's picture. A caption is heeded before the
+/// other texts, which may be a list that scrolls. A low picture is minded as a text if the game
+/// names it (a cell of a grid) or it lies beside a button or a text (the figures of a counter,
+/// the plate under a caption).
 void gather(const Group& group, float alpha, NoticeSights& sights) {
   std::vector<std::pair<const Node*, Rect>> pictures;
   bool asking = false;  // whether the group holds a button or a text
@@ -57,12 +73,16 @@ void gather(const Group& group, float alpha, NoticeSights& sights) {
       gather(*inner, seen, sights);
       return;
     }
-    const Rect area = node.toScreen().around(node.area());
+    const Rect area = sightOf(node);
     if (area.width >= WIDTH) return;
     const auto* text = dynamic_cast<const Text*>(&node);
-    const bool touchable = node.onTouch || node.onTap;
-    if ((text && !text->text().empty()) ||
-        (touchable && area.width * area.height < WIDTH * HEIGHT / 2)) {
+    const bool written = text && !text->text().empty();
+    const bool button =
+        (node.onTouch || node.onTap) && area.width * area.height < WIDTH * HEIGHT / 2;
+    if (button || (written && text->style().size >= Notice::captionSize)) {
+      sights.heed.push_back(grown(area, Notice::margin));
+      asking = true;
+    } else if (written) {
       sights.keep.push_back(grown(area, Notice::margin));
       asking = true;
     } else if (!text) {
@@ -86,12 +106,14 @@ float overlap(const Rect& a, const Rect& b) {
 }
 
 struct Cost {
-  float hidden = 0;  ///< Of buttons and texts.
+  float heeded = 0;  ///< Of buttons and captions.
+  float hidden = 0;  ///< Of the other texts and low pictures.
   float spared = 0;  ///< Of named pictures.
 };
 
 Cost costOf(const NoticeSights& sights, const Rect& plate) {
   Cost cost;
+  for (const Rect& area : sights.heed) cost.heeded += overlap(area, plate);
   for (const Rect& area : sights.keep) cost.hidden += overlap(area, plate);
   for (const Rect& area : sights.spare) cost.spared += overlap(area, plate);
   return cost;
@@ -130,11 +152,14 @@ NoticePlace noticePlace(const NoticeSights& sights, const Rect& view, Size size,
                        view.right() - Notice::edge - size.width / 2);
   const float area = size.width * size.height;
   const auto better = [&](const Cost& a, const Cost& b, float slack) {
+    if (a.heeded != b.heeded) return a.heeded < b.heeded;
     if (a.hidden != b.hidden) return a.hidden < b.hidden;
     return a.spared < b.spared - slack;
   };
 
-  const auto clear = [](const Cost& cost) { return cost.hidden == 0 && cost.spared == 0; };
+  const auto clear = [](const Cost& cost) {
+    return cost.heeded == 0 && cost.hidden == 0 && cost.spared == 0;
+  };
   std::optional<Vec2> chosen;
   for (const float x : across) {
     if (clear(costOf(sights, plateAround({x, bottom}, size)))) {
@@ -142,7 +167,7 @@ NoticePlace noticePlace(const NoticeSights& sights, const Rect& view, Size size,
       break;
     }
   }
-  Cost least{.hidden = INFINITY, .spared = INFINITY};
+  Cost least{.heeded = INFINITY, .hidden = INFINITY, .spared = INFINITY};
   if (chosen) least = {};
   for (float y = top; !clear(least) && y <= bottom + step.y; y += step.y) {
     for (const float x : across) {
@@ -154,12 +179,15 @@ NoticePlace noticePlace(const NoticeSights& sights, const Rect& view, Size size,
       if (clear(cost)) break;
     }
   }
+  const auto placed = [&](Vec2 centre, const Cost& cost) {
+    return NoticePlace{centre, cost.heeded + cost.hidden, cost.heeded};
+  };
   const Cost cost = costOf(sights, plateAround(*chosen, size));
   if (current) {
     const Cost staying = costOf(sights, plateAround(*current, size));
-    if (!better(cost, staying, area / 5)) return {*current, staying.hidden};
+    if (!better(cost, staying, area / 5)) return placed(*current, staying);
   }
-  return {*chosen, cost.hidden};
+  return placed(*chosen, cost);
 }
 
 std::string shortened(Font& font, std::string_view line, float size, Weight weight, float width) {
@@ -224,6 +252,11 @@ void Notice::show(std::string_view text, std::string_view detail) {
   }
 }
 
+bool Notice::has(std::string_view text) const {
+  return (standing_ && standing_->text == text) ||
+         std::ranges::find(waiting_, text, &Told::text) != waiting_.end();
+}
+
 std::optional<std::string> Notice::text() const {
   if (!standing_) return std::nullopt;
   return standing_->text;
@@ -232,6 +265,12 @@ std::optional<std::string> Notice::text() const {
 std::optional<std::string> Notice::detail() const {
   if (!standing_) return std::nullopt;
   return standing_->detail;
+}
+
+std::optional<Rect> Notice::area() const {
+  if (!standing_) return std::nullopt;
+  const Size size = layouts_[layout_].plate;
+  return window_->toScreen().around({-size.width / 2, -size.height / 2, size.width, size.height});
 }
 
 void Notice::stand(const Told& told) {
@@ -253,11 +292,10 @@ void Notice::stand(const Told& told) {
   }
   layout_ = lineWidths.size();  // none yet
   seen_.reset();
-  follow();
-  window_->moveTo(place_);
+  stage_.schedule.cancelTweens(*window_);
   window_->visible = true;
   window_->alpha = 0;
-  stage_.schedule.cancelTweens(*window_);
+  follow();
   stage_.schedule.tween(*window_, {.time = fadeMilliseconds, .alpha = 1});
   timer_ = stage_.schedule.after(standMilliseconds, [this] { leave(); });
 }
@@ -304,7 +342,7 @@ void Notice::lay(const Layout& layout) {
 
 std::vector<const Group*> Notice::layers() const {
   std::vector<const Group*> layers;
-  if (const Scene* scene = stage_.director.current()) layers.push_back(&scene->view);
+  if (const Scene* scene = stage_.director.coming()) layers.push_back(&scene->view);
   stage_.overlay.forEach([&](Node& node) {
     if (const Group* group = node.asGroup(); group && group != window_.get()) {
       layers.push_back(group);
@@ -322,7 +360,9 @@ void Notice::follow() {
   for (std::size_t at = 0; at < layouts_.size(); ++at) {
     const std::optional<Vec2> current = at == layout_ ? std::optional(place_) : std::nullopt;
     const NoticePlace place = noticePlace(*seen_, stage_.view(), layouts_[at].plate, current);
-    if (!best || place.hidden == 0) best = {at, place};
+    if (!best || place.hidden == 0 || (place.heeded == 0 && best->second.heeded > 0)) {
+      best = {at, place};
+    }
     if (place.hidden == 0) break;
   }
   const bool relaid = best->first != layout_;
@@ -332,7 +372,17 @@ void Notice::follow() {
   }
   const Vec2 place = best->second.centre;
   if (place == place_ && !relaid) return;
+  const Size size = layouts_[layout_].plate;
+  const Rect from = plateAround(place_, size);
+  const Rect to = plateAround(place, size);
+  const float left = std::min(from.left, to.left);
+  const float top = std::min(from.top, to.top);
+  const Rect way{left, top, std::max(from.right(), to.right()) - left,
+                 std::max(from.bottom(), to.bottom()) - top};
+  const Cost crossed = costOf(*seen_, way);
   place_ = place;
+  // Held there at once for as long as a glide takes, so that none under way takes it on.
+  if (window_->alpha < 1 || crossed.heeded > 0 || crossed.hidden > 0) window_->moveTo(place);
   stage_.schedule.tween(*window_, {.time = moveMilliseconds, .x = place.x, .y = place.y});
 }
 

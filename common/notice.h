@@ -17,7 +17,8 @@ namespace pellmire {
 
 /// What a notice had better not hide, on the screen.
 struct NoticeSights {
-  std::vector<Rect> keep;   ///< Buttons and texts with the margin around them, and low pictures.
+  std::vector<Rect> heed;   ///< Buttons and captions with the margin around them.
+  std::vector<Rect> keep;   ///< The other texts with the margin around them, and low pictures.
   std::vector<Rect> spare;  ///< The pictures that the game holds by a name.
   bool operator==(const NoticeSights&) const = default;
 };
@@ -29,12 +30,13 @@ NoticeSights noticeSights(const std::vector<const Group*>& layers);
 struct NoticePlace {
   Vec2 centre;
   float hidden = 0;  ///< The area of buttons and texts, and their margins, that it hides there.
+  float heeded = 0;  ///< The part of it that is of buttons and captions.
 };
 
 /// The centre of a plate of `size` within `view` where it hides least of the `sights`: at the
-/// bottom edge if it hides nothing there; else where it hides least of the buttons and texts,
-/// then of the named pictures, nearest the top and then the middle. `current` is kept while a
-/// move gains nothing.
+/// bottom edge if it hides nothing there; else where it hides least of the buttons and captions,
+/// then of the other texts, then of the named pictures, nearest the top and then the middle.
+/// `current` is kept while a move gains nothing.
 NoticePlace noticePlace(const NoticeSights& sights, const Rect& view, Size size,
                         std::optional<Vec2> current = std::nullopt);
 
@@ -57,6 +59,8 @@ class Notice {
   static constexpr float detailSize = 15.6f;
   /// Kept free around the buttons and texts that the plate avoids.
   static constexpr float margin = 8;
+  /// Print this large is a caption, a title or a question, which the plate hides last of all.
+  static constexpr float captionSize = 40;
   /// Between the plate and the screen's edge.
   static constexpr float edge = 3;
 
@@ -68,10 +72,14 @@ class Notice {
   void show(std::string_view text, std::string_view detail);
   /// Takes back a notice that is no longer so, standing or waiting.
   void withdraw(std::string_view text);
+  /// Whether a notice of this text stands or waits.
+  bool has(std::string_view text) const;
   /// The text of the notice that stands.
   std::optional<std::string> text() const;
   /// Its detail as told, before any shortening.
   std::optional<std::string> detail() const;
+  /// Where its plate is on the screen.
+  std::optional<Rect> area() const;
 
  private:
   struct Told {
@@ -92,10 +100,12 @@ class Notice {
   void leave();
   /// Writes the lines at the layout's width and sizes the plate's nine parts to hold them.
   void lay(const Layout& layout);
-  /// The scene and what stands over it, the notice itself left out.
+  /// The scene, or the one that a change runs to, and what stands over it, the notice itself
+  /// left out.
   std::vector<const Group*> layers() const;
-  /// Moves the plate to where it hides least, in the widest lines that hide nothing there (or the
-  /// widest of all), if its place has become worse.
+  /// Moves the plate to where it hides least, in the widest lines that hide nothing there (or no
+  /// button or caption, or the widest of all), if its place has become worse. It glides there
+  /// only while it shows in full and the way hides nothing; else it is there at once.
   void follow();
 
   Stage& stage_;

@@ -45,6 +45,8 @@ class Director {
   Scene* current() const { return find(currentName_); }
   Scene* find(const std::string& name) const;
   bool changing() const { return change_.has_value(); }
+  /// The scene that a change runs to, or else the current one.
+  Scene* coming() const { return change_ ? find(change_->target) : current(); }
 
   void tick();
   void draw(DrawList& list) const;

@@ -30,6 +30,7 @@ class Text : public Node {
   Text(Font& font, std::string_view text, const TextStyle& style, Vec2 at = {});
 
   const std::string& text() const { return text_; }
+  const TextStyle& style() const { return style_; }
   void setText(std::string_view text);
 
  protected:

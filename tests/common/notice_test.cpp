@@ -118,6 +118,21 @@ TEST(Notice, StandsAtTheBottomUnlessItHidesAButtonTextOrNamedPictureThereAndStay
   EXPECT_EQ(place.hidden, 0);
   EXPECT_NEAR(place.centre.y, 110 + Notice::margin + 40, 4);
 
+  // Where texts fill the screen, it hides none of a caption or a button, at the top or beside it.
+  EvenFont font;
+  place = placeOver([&](Group& scene) {
+    scene.add<Text>(font, "A caption of a screen", TextStyle{.size = Notice::captionSize},
+                    Vec2{480, 30});
+    image(scene, {100, 100}, {60, 590}).onTap = [] {};
+    for (float y = 80; y < 640; y += 30) {
+      scene.add<Text>(font, std::string(31, 'x'), TextStyle{.size = 30}, Vec2{480, y});
+    }
+  });
+  EXPECT_EQ(place.heeded, 0);
+  EXPECT_GT(place.hidden, 0);
+  EXPECT_GE(place.centre.y - size.height / 2,
+            30 + Notice::captionSize * Text::linePitch / 2 + Notice::margin);
+
   // Where it stands is kept while it is no worse than the best.
   place = placeOver([&](Group& /*scene*/) {}, Vec2{480, 300});
   EXPECT_EQ(place.centre, (Vec2{480, 300}));
@@ -219,7 +234,8 @@ bool inside(const Node& object, const Handle<Group>& layer) {
 
 /// What the notice must leave in sight: buttons, cells, titles, captions, the cup, every text that
 /// is not in play, and everything of a level's bar and controls. A window's frame may be covered
-/// where nothing of it is written.
+/// where nothing of it is written, and the achievements' list, which is longer than the screen
+/// and scrolls, where it fills the screen around its caption.
 bool mustShow(const Driver& game, const Node& object) {
   static constexpr auto words = std::to_array<std::string_view>(
       {"gameName", "start", "pole", "caption", "textCaptionWorld", "button", "Kubok", "lock"});
@@ -227,6 +243,7 @@ bool mustShow(const Driver& game, const Node& object) {
   if (std::ranges::any_of(words, [&](std::string_view word) { return answersTo(object, word); })) {
     return true;
   }
+  if (game.scene() == "achivments" && object.id != "caption") return false;
   const auto* text = dynamic_cast<const Text*>(&object);
   const bool written = text && !text->text().empty();
   if (!game.hasLevel()) return written;
@@ -269,6 +286,31 @@ Rect plateOf(Driver& game) {
   return plate.value();
 }
 
+TEST(Notice, TheDriversStateGivesWhereThePlateIsWhileANoticeStands) {
+  // Wider than the content, so that the screen's left edge is left of the content's.
+  Driver game({.screen = {1280, 720}});
+  game.open("achivments");
+  EXPECT_FALSE(describeState(game).contains("noticeRect"));
+  game.app().notice.show("disk full", "/a");
+  for (int tick = 0; tick < 20; ++tick) {
+    const Rect plate = plateOf(game);
+    const Json rect = describeState(game).at("noticeRect");
+    ASSERT_EQ(rect.size(), 4);
+    EXPECT_NEAR(rect[0].get<float>(), plate.left, 0.01f);
+    EXPECT_NEAR(rect[1].get<float>(), plate.top, 0.01f);
+    EXPECT_NEAR(rect[2].get<float>(), plate.right(), 0.01f);
+    EXPECT_NEAR(rect[3].get<float>(), plate.bottom(), 0.01f);
+    game.wait();
+  }
+  const Json caption = describe(game.find("caption"));
+  const Json rect = describeState(game).at("noticeRect");
+  EXPECT_TRUE(caption.at("screenY").get<float>() < rect[1].get<float>() ||
+              caption.at("screenX").get<float>() < rect[0].get<float>() ||
+              caption.at("screenX").get<float>() > rect[2].get<float>());
+  game.wait(300);
+  EXPECT_FALSE(describeState(game).contains("noticeRect"));
+}
+
 class NoticeOver : public testing::TestWithParam<Size> {};
 
 TEST_P(NoticeOver, EveryScreenAndWindowHidingNothingOfItAndHoldsTheLongestNoticeInTwoLines) {
@@ -281,6 +323,9 @@ TEST_P(NoticeOver, EveryScreenAndWindowHidingNothingOfItAndHoldsTheLongestNotice
            {"worlds", "btnBack"},
            {"levels", "cell20"},
            {"levels_runner", "cell17"},
+           {"achivments", "caption"},
+           {"help", "btnBack"},
+           {"info", "btnBack"},
            {"exit", "btnExit"},
            {"level_2_20", "btnWeapon5"},
            {"runner_8_1", "btnGravity"},
@@ -355,6 +400,54 @@ TEST_P(NoticeOver, EveryScreenAndWindowHidingNothingOfItAndHoldsTheLongestNotice
       EXPECT_THAT(detail.text(), testing::StartsWith("/home/Шмыгунья/WWW"));
       EXPECT_THAT(detail.text(), testing::EndsWith("W/Ш/world1.db"));
       EXPECT_THAT(detail.text(), testing::HasSubstr("W…W"));
+    }
+  }
+}
+
+TEST_P(NoticeOver, AppearsWhereItStaysAndGlidesAcrossNothingThatItLeavesInSight) {
+  // Told as the logo shows, as it gives way to the loading scene, and as that comes in; it stands
+  // on into the menu.
+  for (const std::string_view told : {"logo", "change", "loading"}) {
+    SCOPED_TRACE(told);
+    Driver game({.screen = GetParam()});
+    App& app = game.app();
+    if (told == "logo") game.wait(20);
+    if (told == "change") game.until([&] { return app.stage.director.changing(); });
+    if (told == "loading") game.until("loading");
+    app.notice.show(app.translate(Txt::txtSaveCannotSetAside), longPath);
+
+    struct Seen {
+      std::string scene;  ///< With a mark while it is being left.
+      Rect plate;
+      std::vector<std::string> hidden;  ///< Of what must show.
+    };
+    std::vector<Seen> seen;
+    while (app.notice.text()) {
+      Seen now{game.scene() + (app.stage.director.changing() ? " left" : ""), plateOf(game), {}};
+      for (const Node* object : game.objects()) {
+        if (object->shown() && mustShow(game, *object) && onScreen(*object).overlaps(now.plate)) {
+          now.hidden.push_back(object->id + std::string(object->name.text()));
+        }
+      }
+      seen.push_back(now);
+      game.wait();
+    }
+    ASSERT_GT(seen.size(), 200);
+    EXPECT_EQ(seen.back().scene, "menu");
+
+    const auto loading = std::ranges::find(seen, "loading", &Seen::scene);
+    ASSERT_NE(loading, seen.end());
+    for (auto tick = loading; tick != seen.end() && tick->scene == "loading"; ++tick) {
+      EXPECT_EQ(tick->plate, loading->plate) << fmt::format(
+          "on the loading scene's tick {}: at {}, {} from {}, {}", tick - loading, tick->plate.left,
+          tick->plate.top, loading->plate.left, loading->plate.top);
+    }
+    // On its way between two places.
+    for (std::size_t tick = 1; tick + 1 < seen.size(); ++tick) {
+      if (seen[tick].plate == seen[tick - 1].plate || seen[tick].plate == seen[tick + 1].plate) {
+        continue;
+      }
+      EXPECT_THAT(seen[tick].hidden, testing::IsEmpty()) << seen[tick].scene << " tick " << tick;
     }
   }
 }

@@ -11,6 +11,7 @@
 
 #include "tests/game_at.h"
 #include "tests/prepared_save.h"
+#include "tools/driver/report.h"
 
 namespace pellmire {
 namespace {
@@ -242,6 +243,7 @@ TEST(WhatIsKnown, EveryHeldFileIsNamedAndTheOthersAreToldAgainWhenOneIsFree) {
   holdSettings.reset();
   ASSERT_TRUE(within(game, std::chrono::seconds(5), [&] { return told.size() >= 3; }));
   EXPECT_EQ(told.back(), (Told{SaveTrouble::locked, {world}}));
+  EXPECT_EQ(game.app().notice.detail(), world.string());  // a lasting trouble names what is so now
   EXPECT_EQ(save.stored(Setting::WM), 2);
 
   // What still cannot be kept at the end is named in the player's words, and only that.
@@ -249,6 +251,28 @@ TEST(WhatIsKnown, EveryHeldFileIsNamedAndTheOthersAreToldAgainWhenOneIsFree) {
   EXPECT_THAT(lost, HasSubstr(game.app().translate(Txt::txtUnkeptCups).substr(0, 8)));
   EXPECT_THAT(lost, HasSubstr(world.string()));
   EXPECT_THAT(lost, testing::Not(HasSubstr(settings.string())));
+}
+
+TEST(WhatIsKnown, DamagedFilesSetAsideAtOneLaunchAreAllNamedOnTheNotice) {
+  PreparedSave save;
+  for (const char* file : {"settings.db", "world1.db"}) {
+    std::ofstream(save.path() / file) << std::string(5000, '?');
+  }
+  Driver game(save.options());
+  std::vector<Told> told;
+  listen(game, told);
+  game.open("menu");
+  ASSERT_EQ(told.size(), 2);
+  std::vector<std::string> names;
+  for (const Told& each : told) {
+    EXPECT_EQ(each.trouble, SaveTrouble::setAside);
+    ASSERT_EQ(each.where.size(), 1);
+    names.push_back(each.where.front().filename().string());
+  }
+  EXPECT_THAT(names, testing::UnorderedElementsAre(testing::StartsWith("settings.db."),
+                                                   testing::StartsWith("world1.db.")));
+  EXPECT_EQ(describeState(game).value("noticeDetail", ""),
+            save.path().string() + ": " + names[0] + ", " + names[1]);
 }
 
 TEST(WhatIsKnown, APathTooLongForTheFilesIsToldSo) {

@@ -142,6 +142,9 @@ Json describeState(Driver& driver) {
   if (const auto notice = app.notice.text()) {
     state["notice"] = *notice;
     state["noticeDetail"] = app.notice.detail().value_or("");
+    const Rect plate = app.notice.area().value();
+    state["noticeRect"] = {number(plate.left), number(plate.top), number(plate.right()),
+                           number(plate.bottom())};
   }
   return state;
 }
