@@ -126,14 +126,19 @@ struct SaveWriter::Core : std::enable_shared_from_this<Core> {
 SaveWriter::SaveWriter(fs::path folder, std::optional<FolderLock> lock, StartThread startThread)
     : core_(std::make_shared<Core>(std::move(folder), std::move(lock), std::move(startThread))) {}
 
-// After the last pass, what is still held has had its wait.
+// After the last pass, what is still held has had its wait. Nothing is thrown from here: what
+// could not be kept is lost either way.
 SaveWriter::~SaveWriter() {
-  bool ended = false;
-  {
-    const std::scoped_lock held(core_->mutex);
-    ended = core_->ended;
+  try {
+    bool ended = false;
+    {
+      const std::scoped_lock held(core_->mutex);
+      ended = core_->ended;
+    }
+    end(ended ? Clock::now() : Clock::now() + lockWait);
+  } catch (const std::exception&) {
+    if (core_->worker.joinable()) core_->worker.detach();
   }
-  end(ended ? Clock::now() : Clock::now() + lockWait);
 }
 
 const fs::path& SaveWriter::folder() const { return core_->folder; }

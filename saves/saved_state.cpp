@@ -143,9 +143,8 @@ SavedState::SavedState(fs::path documents, engine::Device& device, std::optional
 SavedState::~SavedState() {
   try {
     end();
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // Out of memory, or a console that is gone: what was not kept is lost either way.
-    static_cast<void>(error);
   }
 }
 

@@ -29,6 +29,7 @@ constexpr auto plateTexts = std::to_array<Txt>({
     Txt::txtSaveLocked,
     Txt::txtSaveUnread,
     Txt::txtSaveCannotSetAside,
+    Txt::txtSaveStalled,
     Txt::txtSaveFailed,
     Txt::txtSaveSetAside,
     Txt::txtSaveDanglingLink,

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "tests/game/full_disk.h"
 #include "tests/game/stalled_disk.h"
 #include "tests/game_at.h"
 #include "tests/prepared_save.h"
@@ -115,6 +116,44 @@ TEST(StaysTold, AFileThatNeverOpensHoldsUpNeitherTheLaunchNorTheQuit) {
   EXPECT_THAT(lost, HasSubstr("world1.db"));
   EXPECT_EQ(save.stored(Setting::FIRST), 1);  // what the other files hold is kept
   EXPECT_EQ(disk.stalled(), 1);
+}
+
+TEST(StaysTold, AFreshFileThatTheDiskRefusedIsNotToldAsChangedByAnotherProgram) {
+  FullDisk disk;
+  PreparedSave save;
+  save.setCups(1, "20");  // so that a fresh file differs from what was stored
+  GameAt game("menu", save);
+  std::vector<SaveTrouble> told;
+  game.app().saved.onTrouble = [&](SaveTrouble trouble, const std::vector<fs::path>&) {
+    told.push_back(trouble);
+  };
+  std::ofstream(save.path() / "world1.db") << std::string(5000, '?');
+  disk.fill();
+  game.app().saved.saveResult({.world = 1, .level = 2, .cup = Cup::gold});
+  game.wait();
+  disk.makeRoom();
+  EXPECT_TRUE(keptSoon(game.app().saved));
+  EXPECT_EQ(save.saved.cups(1)[1], Cup::silver);
+  EXPECT_EQ(save.saved.cups(1)[2], Cup::gold);
+  EXPECT_THAT(told, testing::Not(testing::Contains(SaveTrouble::restored)));
+  EXPECT_THAT(told, testing::Contains(SaveTrouble::keptAside));
+}
+
+/// The threads of this process.
+std::size_t threads() {
+  return static_cast<std::size_t>(std::ranges::distance(fs::directory_iterator("/proc/self/task")));
+}
+
+TEST(StaysTold, OnceTheSavesHaveSettledNoThreadOfTheirsRunsThoughAFileWaits) {
+  PreparedSave save;
+  GameAt game("menu", save);
+  const std::size_t before = threads();
+  Database other(save.path() / "world1.db");
+  other.run("BEGIN EXCLUSIVE");
+  game.app().saved.saveResult({.world = 1, .level = 1, .cup = Cup::gold});
+  game.wait(10);  // each tick lets them settle
+  EXPECT_EQ(game.app().saved.unkept(), 1u);
+  EXPECT_EQ(threads(), before);  // so that a fork takes the whole game
 }
 
 }  // namespace
