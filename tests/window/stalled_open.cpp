@@ -22,9 +22,9 @@ mode_t modeOf(int flags, va_list rest) {
   return (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(rest, mode_t) : 0;
 }
 
-int openBy(const char* symbol, const char* path, int flags, mode_t mode) {
+int openBy(const char* path, int flags, mode_t mode) {
   while (stalls(path)) pause();  // a signal's handler runs, and the open goes on standing still
-  const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, symbol));
+  const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
   return real(path, flags, mode);
 }
 
@@ -35,13 +35,8 @@ extern "C" int open(const char* path, int flags, ...) {
   va_start(rest, flags);
   const mode_t mode = modeOf(flags, rest);
   va_end(rest);
-  return openBy("open", path, flags, mode);
+  return openBy(path, flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const mode_t mode = modeOf(flags, rest);
-  va_end(rest);
-  return openBy("open64", path, flags, mode);
-}
+// The same call under the name by which some libraries reach it.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
