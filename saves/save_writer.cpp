@@ -101,6 +101,8 @@ struct SaveWriter::Core : std::enable_shared_from_this<Core> {
   /// Makes sure that the folder is the one locked; false, with the trouble, if it cannot be.
   bool ownFolder(std::vector<SaveNews>& found, SaveTrouble& trouble);
   void settleOutcome(Entry& entry, const FileWork& work, Tried tried, FileOutcome outcome);
+  void settleDone(Entry& entry, const FileWork& work, Tried tried, FileOutcome outcome);
+  void settleFailure(Entry& entry, const FileWork& work, FileOutcome outcome);
   void tell(Entry& entry, SaveTrouble trouble, const fs::path& where, std::string line);
 
   const fs::path folder;
@@ -449,39 +451,48 @@ void SaveWriter::Core::tell(Entry& entry, SaveTrouble trouble, const fs::path& w
 
 void SaveWriter::Core::settleOutcome(Entry& entry, const FileWork& work, Tried tried,
                                      FileOutcome outcome) {
-  const Clock::time_point now = Clock::now();
-  const std::string where = outcome.where.string();
   if (tried.what == Tried::What::review) {
     entry.review.reset();
     if (outcome.result != FileOutcome::Result::done) {
       // The last rows are where they were; nothing of the game's waits on this.
       news.push_back(
           {.kind = SaveNews::Kind::log,
-           .line = fmt::format("{}: it could not be read again: {}", where,
+           .line = fmt::format("{}: it could not be read again: {}", outcome.where.string(),
                                outcome.why.empty() ? "another program holds it" : outcome.why)});
       for (SaveNews& told : outcome.news) news.push_back(std::move(told));
       return;
     }
   }
   if (outcome.result == FileOutcome::Result::done) {
-    if (entry.told) {
-      news.push_back({.kind = SaveNews::Kind::log, .line = fmt::format("{}: kept at last", where)});
-    }
-    const bool wasRead = tried.what == Tried::What::read && !work.file.empty();
-    if (tried.what == Tried::What::keep) {
-      std::erase_if(entry.keeps, [&](const Keep& keep) { return keep.number <= tried.number; });
-    } else if (tried.what == Tried::What::read && entry.read == tried.number) {
-      entry.read.reset();  // one asked for meanwhile is still to come
-    }
-    entry.stored = outcome.rows;
-    entry.heldSince.reset();
-    entry.told.reset();
-    news.push_back({.kind = wasRead ? SaveNews::Kind::read : SaveNews::Kind::kept,
-                    .file = entry.file,
-                    .rows = std::move(outcome.rows)});
-    for (SaveNews& told : outcome.news) news.push_back(std::move(told));
-    return;
+    settleDone(entry, work, tried, std::move(outcome));
+  } else {
+    settleFailure(entry, work, std::move(outcome));
   }
+}
+
+void SaveWriter::Core::settleDone(Entry& entry, const FileWork& work, Tried tried,
+                                  FileOutcome outcome) {
+  if (entry.told) {
+    news.push_back({.kind = SaveNews::Kind::log,
+                    .line = fmt::format("{}: kept at last", outcome.where.string())});
+  }
+  const bool wasRead = tried.what == Tried::What::read && !work.file.empty();
+  if (tried.what == Tried::What::keep) {
+    std::erase_if(entry.keeps, [&](const Keep& keep) { return keep.number <= tried.number; });
+  } else if (tried.what == Tried::What::read && entry.read == tried.number) {
+    entry.read.reset();  // one asked for meanwhile is still to come
+  }
+  entry.stored = outcome.rows;
+  entry.heldSince.reset();
+  entry.told.reset();
+  news.push_back({.kind = wasRead ? SaveNews::Kind::read : SaveNews::Kind::kept,
+                  .file = entry.file,
+                  .rows = std::move(outcome.rows)});
+  for (SaveNews& told : outcome.news) news.push_back(std::move(told));
+}
+
+void SaveWriter::Core::settleFailure(Entry& entry, const FileWork& work, FileOutcome outcome) {
+  const Clock::time_point now = Clock::now();
   // A fresh file in place of one set aside is the game's own, whatever it holds.
   if (setAsideIn(outcome)) entry.stored.reset();
   for (SaveNews& told : outcome.news) news.push_back(std::move(told));
@@ -500,7 +511,8 @@ void SaveWriter::Core::settleOutcome(Entry& entry, const FileWork& work, Tried t
   }
   if (telling) {
     tell(entry, trouble, outcome.where,
-         fmt::format("{}: {}; it is tried again every few seconds", where, outcome.why));
+         fmt::format("{}: {}; it is tried again every few seconds", outcome.where.string(),
+                     outcome.why));
   }
 }
 

@@ -82,6 +82,14 @@ struct KeptFolder {
   const TemporaryDirectory outside;  ///< Another program's folder, or another game's.
 };
 
+/// Puts in the file's place a database that the statement makes.
+std::function<void(const fs::path&, const fs::path&)> madeAfreshBy(std::string statement) {
+  return [statement = std::move(statement)](const fs::path& file, const fs::path&) {
+    fs::remove(file);
+    Database(file).run(statement);
+  };
+}
+
 TEST(KeepFile, WhatStandsAtTheNameAndIsNotTheGamesIsSetAsideAsItStandsAndTheWinKept) {
   struct Case {
     const char* name;
@@ -126,17 +134,11 @@ TEST(KeepFile, WhatStandsAtTheNameAndIsNotTheGamesIsSetAsideAsItStandsAndTheWinK
        Case::Aside::nothing,
        {}},
       {"the game's table named in other case",
-       [](const fs::path& file, const fs::path&) {
-         fs::remove(file);
-         Database(file).run("CREATE TABLE SCORES (level integer PRIMARY KEY, SCORE INTEGER)");
-       },
+       madeAfreshBy("CREATE TABLE SCORES (level integer PRIMARY KEY, SCORE INTEGER)"),
        Case::Aside::nothing,
        {SaveTrouble::restored}},
       {"an empty database",
-       [](const fs::path& file, const fs::path&) {
-         fs::remove(file);
-         Database(file).run("PRAGMA user_version = 7");
-       },
+       madeAfreshBy("PRAGMA user_version = 7"),
        Case::Aside::nothing,
        {SaveTrouble::restored}},
   };
